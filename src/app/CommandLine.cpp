@@ -1,0 +1,132 @@
+#include "app/CommandLine.h"
+
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace app {
+
+const char* Usage() {
+  return "usage: veltrax [--data-dir DIR] [--headless] [--seed N] [--frames N | --seconds S]\n"
+         "               [--fixed-dt] [--autostart] [--bot] [--screenshot PATH --screenshot-at S]\n"
+         "               [--report PATH] [--window WxH] [--remote-config URL] [--offline]\n"
+         "               [--test-mode] [--demo]\n"
+         "               [--now TIME] [--set KEY=VALUE]... [--script FILE] [--record FILE]\n"
+         "               [--replay FILE] [--journal FILE]\n";
+}
+
+namespace {
+
+bool ParseInt(const std::string& s, int64_t& out) {
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+  return ec == std::errc() && p == s.data() + s.size();
+}
+
+bool ParseDouble(const std::string& s, double& out) {
+  if (s.empty()) return false;
+  try {
+    size_t used = 0;
+    out = std::stod(s, &used);
+    return used == s.size() && std::isfinite(out);
+  } catch (...) {
+    return false;
+  }
+}
+
+}  // namespace
+
+ParseResult ParseCommandLine(const std::vector<std::string>& args) {
+  ParseResult r;
+  Options& o = r.options;
+  using Handler = std::function<std::string(const std::string&)>;  // returns an error
+  auto text = [](std::string& field) { return Handler([&field](const std::string& v) { field = v; return std::string(); }); };
+  auto count = [](int64_t& field, const char* flag) {
+    return Handler([&field, flag](const std::string& v) {
+      int64_t n;
+      if (!ParseInt(v, n) || n < 0) return std::string(flag) + " needs a whole number of 0 or more, got '" + v + "'";
+      field = n;
+      return std::string();
+    });
+  };
+  auto seconds = [](double& field, const char* flag) {
+    return Handler([&field, flag](const std::string& v) {
+      double d;
+      if (!ParseDouble(v, d) || d < 0) return std::string(flag) + " needs a number of seconds of 0 or more, got '" + v + "'";
+      field = d;
+      return std::string();
+    });
+  };
+  std::map<std::string, Handler> valued = {
+      {"--data-dir", text(o.dataDir)},
+      {"--seed", [&o](const std::string& v) {
+         int64_t n;
+         if (!ParseInt(v, n) || n < 0) return "--seed needs a whole number of 0 or more, got '" + v + "'";
+         o.seed = static_cast<uint64_t>(n);
+         o.seedGiven = true;
+         return std::string();
+       }},
+      {"--frames", count(o.frames, "--frames")},
+      {"--seconds", seconds(o.seconds, "--seconds")},
+      {"--screenshot", text(o.screenshotPath)},
+      {"--screenshot-at", seconds(o.screenshotAt, "--screenshot-at")},
+      {"--report", text(o.reportPath)},
+      {"--window", [&o](const std::string& v) {
+         auto x = v.find('x');
+         int64_t w, h;
+         if (x == std::string::npos || !ParseInt(v.substr(0, x), w) || !ParseInt(v.substr(x + 1), h) || w < 64 ||
+             h < 64 || w > 8192 || h > 8192)
+           return "--window needs WIDTHxHEIGHT between 64 and 8192, got '" + v + "'";
+         o.windowWidth = static_cast<int>(w);
+         o.windowHeight = static_cast<int>(h);
+         return std::string();
+       }},
+      {"--remote-config", text(o.remoteConfigUrl)},
+      {"--now", text(o.now)},
+      {"--set", [&o](const std::string& v) { o.sets.push_back(v); return std::string(); }},
+      {"--script", text(o.scriptPath)},
+      {"--record", text(o.recordPath)},
+      {"--replay", text(o.replayPath)},
+      {"--journal", text(o.journalPath)},
+  };
+  std::map<std::string, bool*> flags = {
+      {"--headless", &o.headless}, {"--fixed-dt", &o.fixedDt}, {"--autostart", &o.autostart},
+      {"--bot", &o.bot},           {"--offline", &o.offline},  {"--test-mode", &o.testMode},
+      {"--demo", &o.demo},         {"--help", &o.help},        {"-h", &o.help},
+  };
+
+  for (size_t i = 0; i < args.size(); ++i) {
+    std::string a = args[i], value;
+    bool inlineValue = false;
+    if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+      value = a.substr(eq + 1);
+      a = a.substr(0, eq);
+      inlineValue = true;
+    }
+    if (auto f = flags.find(a); f != flags.end() && !inlineValue) {
+      *f->second = true;
+      continue;
+    }
+    auto v = valued.find(a);
+    if (v == valued.end()) {
+      r.error = "unknown option '" + args[i] + "'";
+      return r;
+    }
+    if (!inlineValue) {
+      if (i + 1 >= args.size()) {
+        r.error = a + " needs a value";
+        return r;
+      }
+      value = args[++i];
+    }
+    if (std::string e = v->second(value); !e.empty()) {
+      r.error = e;
+      return r;
+    }
+  }
+  if (o.frames >= 0 && o.seconds >= 0) r.error = "use --frames or --seconds, not both";
+  else if (!o.screenshotPath.empty() && o.screenshotAt < 0) r.error = "--screenshot-at must not be negative";
+  return r;
+}
+
+}  // namespace app

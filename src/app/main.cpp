@@ -1,0 +1,20 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Host.h"
+
+int main(int argc, char** argv) {
+  std::vector<std::string> args(argv + 1, argv + argc);
+  app::ParseResult parsed = app::ParseCommandLine(args);
+  if (!parsed.error.empty()) {
+    std::fprintf(stderr, "veltrax: %s\n%s", parsed.error.c_str(), app::Usage());
+    return 2;
+  }
+  if (parsed.options.help) {
+    std::fputs(app::Usage(), stdout);
+    return 0;
+  }
+  return app::RunHost(parsed.options);
+}

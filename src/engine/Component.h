@@ -1,0 +1,31 @@
+#pragma once
+#include "engine/Object.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class World;
+
+// A part of a GameObject. Plain components (colliders' shapes, renderers) have no
+// per-frame callbacks; Behaviour adds them.
+class Component : public Object {
+ public:
+  GameObject& gameObject() const { return *owner_; }
+  Transform& transform() const;
+  World& world() const;
+
+ protected:
+  Component() = default;
+
+  // Called once when the component is being destroyed, whatever its state.
+  virtual void OnDestroy() {}
+
+ private:
+  friend class GameObject;
+  friend class World;
+  GameObject* owner_ = nullptr;
+  bool destroyed_ = false;
+};
+
+}  // namespace engine
