@@ -32,9 +32,9 @@ TankProperties ReadTank(const Json& t) {
   if (const Json* powers = platform::json::Find(t, "SpecialPowerups")) {
     p.SpecialPowerups = platform::json::ReadList(*powers, [](const Json& s) {
       auto v = platform::json::As<int32_t>(s);
-      if (!v || *v < 0 || *v > static_cast<int32_t>(SpecialPowerups::FRAGMENTBULLETS))
+      if (!v || *v < 0 || *v > static_cast<int32_t>(game::SpecialPowerups::FRAGMENTBULLETS))
         throw platform::JsonError("special powerup out of range");
-      return static_cast<SpecialPowerups>(*v);
+      return static_cast<game::SpecialPowerups>(*v);
     });
   }
   p.shopIcon = Optional<std::string>(t, "shopIcon", "");

@@ -19,7 +19,7 @@ struct TankProperties {
   bool Available = true;
   bool IsFree = false;
   std::array<std::string, 3> upgradeTexts;
-  std::vector<SpecialPowerups> SpecialPowerups;
+  std::vector<game::SpecialPowerups> SpecialPowerups;
   std::string shopIcon;  // sprite name
 };
 
