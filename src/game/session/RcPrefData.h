@@ -11,7 +11,8 @@ namespace game {
 
 class RcPrefData {
  public:
-  // Built-in default documents, byte for byte.
+  // Built-in defaults: our privacy-policy address and the documents, byte for byte.
+  static const std::string_view kDefaultPrivacyPolicy;
   static const std::string_view kDefaultAutoLevelUpgradeFireRate;  // CR LF, two spaces
   static const std::string_view kDefaultShowTankUpgrade;           // CR LF, two spaces
   static const std::string_view kDefaultBottomBtnsVisibility;      // LF, two spaces

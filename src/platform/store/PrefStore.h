@@ -16,11 +16,11 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
-#include <unordered_set>
 #include <variant>
 #include <vector>
 
 struct sqlite3;
+struct sqlite3_stmt;
 
 namespace platform {
 
@@ -83,29 +83,38 @@ class PrefStore {
   // Whether changes reach a file at all (false for InMemory and after the file could
   // not be opened).
   bool IsPersistent() const { return db_ != nullptr; }
-  const std::filesystem::path& filePath() const { return path_; }
 
  private:
   struct KeyHash {
     using is_transparent = void;
     size_t operator()(std::string_view s) const noexcept { return std::hash<std::string_view>{}(s); }
   };
-  using Map = std::unordered_map<std::string, PrefValue, KeyHash, std::equal_to<>>;
+  struct Slot {
+    PrefValue value;
+    bool dirty = false;
+  };
+  using Map = std::unordered_map<std::string, Slot, KeyHash, std::equal_to<>>;
 
   PrefStore() = default;
   const PrefValue* Find(std::string_view key) const;
-  void Put(std::string_view key, PrefValue value);
-  bool OpenFile();
-  bool LoadFile();
+  template <class V>
+  void Put(std::string_view key, V&& value);
+  bool OpenFile(bool allowMoveAside);
+  void LoadRows();
+  void LoadReadOnly();
   void CloseFile();
   void MoveAside(std::string_view reason);
+  bool Write(FlushMode mode);
   void ReportDiskFault(std::string_view what);
 
   Map values_;
-  std::unordered_set<std::string, KeyHash, std::equal_to<>> dirty_;
+  // Keys changed since the last flush; they point into values_ (nodes never move and
+  // keys are never deleted), so marking a key dirty allocates nothing once warmed up.
+  std::vector<const std::string*> dirty_;
   std::filesystem::path folder_;
   std::filesystem::path path_;
   sqlite3* db_ = nullptr;
+  sqlite3_stmt* upsert_ = nullptr;
   int lockFd_ = -1;
   bool diskFaultReported_ = false;
 };
