@@ -1,0 +1,15 @@
+#pragma once
+// Mono 16-bit sound as the synthesiser makes it and the mixer loads it.
+#include <cstdint>
+#include <vector>
+
+namespace platform {
+
+struct PcmBuffer {
+  int sampleRate = 44100;
+  std::vector<int16_t> samples;
+
+  double seconds() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
+};
+
+}  // namespace platform
