@@ -1,0 +1,55 @@
+#include "game/audio/SoundController.h"
+
+#include "game/session/GameData.h"
+#include "platform/audio/AudioDevice.h"
+#include "platform/audio/BuiltInSounds.h"
+
+namespace game {
+
+namespace {
+void PlayOn(AudioType type, platform::AudioChannel channel) {
+  if (!GameData::Sound()) return;
+  const std::string_view name = SoundController::SoundFor(type);
+  if (!name.empty()) platform::AudioDevice::Play(name, channel);
+}
+}  // namespace
+
+std::string_view SoundController::SoundFor(AudioType type) {
+  namespace s = platform::sounds;
+  switch (type) {
+    case AudioType::Click: return s::kButton;
+    case AudioType::Gameover: return s::kGameOver;
+    case AudioType::Jump: return s::HitName(0);
+    case AudioType::TankFire: return s::kShot;
+    case AudioType::BulletStrike: return s::HitName(1);
+    case AudioType::Blast: return s::kExplosion;
+    case AudioType::CollectPowerup:
+    case AudioType::confetti: return s::kStar;
+    case AudioType::win:
+    case AudioType::gameWin:
+    case AudioType::applause: return s::kLevelComplete;
+    case AudioType::Helicopter:
+    case AudioType::EnemyHelicopter:
+    case AudioType::PowerupHelicopter: return {};
+  }
+  return {};
+}
+
+void SoundController::PlayAudio(AudioType type) { PlayOn(type, platform::AudioChannel::Effects); }
+
+void SoundController::PlayLowVolumeAudio(AudioType type) { PlayOn(type, platform::AudioChannel::ReducedEffects); }
+
+void SoundController::PlayGameScreenMusic() {
+  if (GameData::Music()) platform::AudioDevice::PlayMusic(platform::sounds::kMusicGame);
+}
+
+void SoundController::PlayBossLevelMusic(bool start) {
+  if (!GameData::Music()) return;
+  if (start) {
+    platform::AudioDevice::PlayMusic(platform::sounds::kMusicBoss);
+  } else {
+    PlayGameScreenMusic();
+  }
+}
+
+}  // namespace game

@@ -1,0 +1,25 @@
+#pragma once
+// The game's audio player: effects by AudioType on the effects channel or the
+// half-volume channel, and the gameplay and boss music. The music rotation, downloads
+// and settings screens come with the audio features; this plays the synthesised set.
+#include <string_view>
+
+#include "game/audio/AudioType.h"
+#include "game/session/Singleton.h"
+
+namespace game {
+
+class SoundController : public Singleton<SoundController> {
+ public:
+  void PlayAudio(AudioType type);
+  void PlayLowVolumeAudio(AudioType type);
+  void PlayGameScreenMusic();
+  // true: the boss track; false: the boss track ends and the gameplay track returns.
+  void PlayBossLevelMusic(bool start);
+
+  // The synthesised sound an effect plays, or an empty view for effects with no sound of
+  // their own (the engine hums loop in their owners).
+  static std::string_view SoundFor(AudioType type);
+};
+
+}  // namespace game

@@ -1,0 +1,53 @@
+#include "game/session/Utils.h"
+
+#include <cstdint>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/World.h"
+#include "platform/device/Device.h"
+
+namespace game {
+
+namespace {
+Utils::ToastSink& Sink() {
+  static Utils::ToastSink sink;
+  return sink;
+}
+
+// value / unit rounded to tenths, half away from zero, as exact integer arithmetic so
+// 12,350 reads 12.4K on every platform (floating formats disagree on such ties).
+// Only called for positive values.
+std::string Tenths(int64_t value, int64_t unit, int minIntegerDigits, const char* suffix) {
+  const int64_t step = unit / 10;
+  const int64_t tenths = (value + step / 2) / step;
+  std::string out = std::to_string(tenths / 10);
+  while (static_cast<int>(out.size()) < minIntegerDigits) out.insert(out.begin(), '0');
+  if (tenths % 10 != 0) out += "." + std::to_string(tenths % 10);
+  return out + suffix;
+}
+}  // namespace
+
+bool Utils::CheckInternet(bool withToast) {
+  if (platform::Device::internetReachability() != platform::NetworkReachability::NotReachable) return true;
+  if (withToast) {
+    constexpr std::string_view kMessage = "please check internet connection!";
+    if (Sink()) Sink()(kMessage, 0.5f);
+  }
+  engine::Log::Info("Error. Check internet connection!");
+  return false;
+}
+
+std::string Utils::ConvertNumber(int number) {
+  if (number >= 1000000) return Tenths(number, 1000000, 1, "M");
+  if (number >= 10000) return Tenths(number, 1000, 2, "K");
+  return std::to_string(number);
+}
+
+void Utils::DestroyObject(engine::GameObject& parent) {
+  for (const auto& child : parent.children()) parent.world().Destroy(child.get());
+}
+
+void Utils::SetToastSink(ToastSink sink) { Sink() = std::move(sink); }
+
+}  // namespace game
