@@ -44,7 +44,9 @@ int32_t RcPrefData::FreeGiftStarsProbablity() { return prefs::Int("FreeGiftStars
 void RcPrefData::SetFreeGiftStarsProbablity(int32_t v) { prefs::SetInt("FreeGiftStarsProbablity", v); }
 int32_t RcPrefData::RewardAmountRewardMultiplier() { return prefs::Int("RewardAmount", 100); }
 void RcPrefData::SetRewardAmountRewardMultiplier(int32_t v) { prefs::SetInt("RewardAmount", v); }
-float RcPrefData::MeteorDragValue() { return prefs::Float("MeteorDrag", 0.9f); }
+// Read-only: nothing in the game writes "MeteorDrag" or "X_Factor", so these are fixed
+// at their defaults even if a stray value sits under the key.
+float RcPrefData::MeteorDragValue() { return 0.9f; }
 std::string RcPrefData::ShopDataPrefs() { return prefs::String("ShopDataPrefs", ""); }
 void RcPrefData::SetShopDataPrefs(std::string_view v) { prefs::SetString("ShopDataPrefs", v); }
 bool RcPrefData::BannerAdEnabled() { return prefs::Bool("BannerAdEnabled", false); }
@@ -61,7 +63,7 @@ int32_t RcPrefData::MedalsRewardCount() { return prefs::Int("MedalsRewardCount",
 void RcPrefData::SetMedalsRewardCount(int32_t v) { prefs::SetInt("MedalsRewardCount", v); }
 bool RcPrefData::EnableStunnEffect() { return prefs::Bool("EnableStunnEffect", true); }
 void RcPrefData::SetEnableStunnEffect(bool v) { prefs::SetBool("EnableStunnEffect", v); }
-float RcPrefData::bombNumberFactor() { return prefs::Float("X_Factor", 1.0f); }
+float RcPrefData::bombNumberFactor() { return 1.0f; }
 std::string RcPrefData::BombNumberJson() { return prefs::String("BombNumberJson", ""); }
 void RcPrefData::SetBombNumberJson(std::string_view v) { prefs::SetString("BombNumberJson", v); }
 bool RcPrefData::TutorialEnabled() { return prefs::Bool("EnableTutorial", false); }

@@ -115,6 +115,9 @@ bool PrefStore::OpenFile(bool allowMoveAside) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Check(db_, rc, "open " + file);
     sqlite3_extended_result_codes(db_, 1);
+    // Judge the file before writing anything to it, so a file moved aside is exactly
+    // what we found.
+    LoadRows();
     Check(db_, Exec(db_, "PRAGMA journal_mode=WAL"), "journal mode");
     Check(db_, Exec(db_, "PRAGMA synchronous=NORMAL"), "synchronous");
     Check(db_,
@@ -124,7 +127,6 @@ bool PrefStore::OpenFile(bool allowMoveAside) {
           sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &upsert_,
                              nullptr),
           "prepare");
-    LoadRows();
     return true;
   } catch (const SqlFault& f) {
     CloseFile();
@@ -148,6 +150,14 @@ void PrefStore::LoadRows() {
   sqlite3_finalize(check);
   Check(db_, rc, "check");
   if (!ok) throw SqlFault{SQLITE_CORRUPT, "integrity check failed"};
+
+  sqlite3_stmt* exists = nullptr;
+  Check(db_, sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &exists, nullptr),
+        "schema");
+  rc = sqlite3_step(exists);
+  sqlite3_finalize(exists);
+  Check(db_, rc, "schema");
+  if (rc == SQLITE_DONE) return;  // a new file
 
   sqlite3_stmt* select = nullptr;
   Check(db_, sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr), "read");
