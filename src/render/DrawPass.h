@@ -48,6 +48,8 @@ class DrawPass {
   void DrawText(std::string_view utf8, Rect box, const TextStyle& style, const Affine2& transform = {});
   // A solid rectangle (the white sprite tinted).
   void FillRect(Rect rect, Color c, const Affine2& transform = {});
+  // A rectangle shading from `bottom` to `top` (skies, bars).
+  void FillGradient(Rect rect, Color bottom, Color top, const Affine2& transform = {});
 
   // Axis-aligned clip in pass space, intersected with the enclosing clip.
   void PushClip(Rect r);

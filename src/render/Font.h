@@ -3,6 +3,7 @@
 // and text layout. Metrics come from one reference size scaled linearly, so measuring
 // gives the same answer at every size and does not need a renderer.
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -50,7 +51,7 @@ class Font {
   std::string error_, path_;
   float lineHeight_ = 1.17f, ascent_ = 0.93f;  // per unit of size
   std::vector<float> asciiAdvance_;             // per unit of size, codepoints 0..127
-  GlyphCache* glyphs_ = nullptr;                // owned
+  std::unique_ptr<GlyphCache> glyphs_;
 };
 
 // Decodes one UTF-8 code point at text[i] and advances i; bad bytes read as U+FFFD.

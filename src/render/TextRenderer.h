@@ -14,6 +14,8 @@ class TextRenderer : public RenderComponent {
   TextStyle style{0.5f, palette::kWhite, 0.06f, palette::kInk, TextAnchor::MiddleCenter, false, 1.0f};
   // Wrap width in world units when style.wrap is set.
   float width = 0;
+  // Ignore the object's rotation (numbers on spinning rocks stay readable).
+  bool upright = false;
 
   TextRenderer() = default;
   TextRenderer(std::string t, float size, int order = 0) : text(std::move(t)) {
