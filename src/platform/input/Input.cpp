@@ -19,7 +19,7 @@ static_assert(static_cast<int>(KeyCode::Return) == kKeyCount - 1, "one edge per 
 constexpr size_t kQueueLimit = 1024;
 
 struct QueuedEvent {
-  enum class Kind { Pointer, Hover, Button, Key } kind;
+  enum class Kind { Pointer, Hover, Button, Key, ReleaseAll } kind;
   int64_t source = 0;
   PointerPhase phase = PointerPhase::Move;
   Vec2 position;
@@ -143,6 +143,22 @@ bool ApplyEdge(Edge& edge, bool down) {
   return true;
 }
 
+// Lifts every finger, button and key at once; waits a frame if any of them only
+// went down this frame, so that press is still seen.
+bool ApplyReleaseAll() {
+  State& s = S();
+  for (int i = 0; i < s.touchCount; ++i)
+    if (s.touches[i].began) return false;
+  for (const Edge& e : s.buttons)
+    if (e.changed && e.held) return false;
+  for (const Edge& e : s.keys)
+    if (e.changed && e.held) return false;
+  for (int i = 0; i < s.touchCount; ++i) s.touches[i].ended = true;
+  for (size_t b = 1; b < s.buttons.size(); ++b) ApplyEdge(s.buttons[b], false);
+  for (Edge& e : s.keys) ApplyEdge(e, false);
+  return true;
+}
+
 bool Apply(const QueuedEvent& e) {
   State& s = S();
   switch (e.kind) {
@@ -156,6 +172,8 @@ bool Apply(const QueuedEvent& e) {
       return ApplyEdge(s.buttons[e.index], e.down);
     case QueuedEvent::Kind::Key:
       return ApplyEdge(s.keys[e.index], e.down);
+    case QueuedEvent::Kind::ReleaseAll:
+      return ApplyReleaseAll();
   }
   return true;
 }
@@ -248,6 +266,8 @@ void Input::InjectBack() {
   InjectKey(KeyCode::Escape, true);
   InjectKey(KeyCode::Escape, false);
 }
+
+void Input::InjectReleaseAll() { Enqueue({QueuedEvent::Kind::ReleaseAll, 0, PointerPhase::Up, {}, 0, false}); }
 
 void Input::Reset() {
   State& s = S();

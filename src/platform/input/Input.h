@@ -69,6 +69,10 @@ class Input {
   // One press of the back key: down this frame, up the next.
   static void InjectBack();
 
+  // Lifts everything held, for when the window loses focus or the app goes to the
+  // background and the matching releases will never arrive.
+  static void InjectReleaseAll();
+
   // Forgets every touch, key and queued event (tests, scene resets).
   static void Reset();
 };

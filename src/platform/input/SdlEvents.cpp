@@ -99,6 +99,13 @@ bool HandleSdlEvent(const SDL_Event& event) {
       Input::InjectKey(key, event.type == SDL_KEYDOWN);
       return true;
     }
+    case SDL_WINDOWEVENT:
+      if (event.window.event != SDL_WINDOWEVENT_FOCUS_LOST) return false;
+      Input::InjectReleaseAll();
+      return false;  // the host may want focus changes too
+    case SDL_APP_WILLENTERBACKGROUND:
+      Input::InjectReleaseAll();
+      return false;
     case SDL_APP_LOWMEMORY:
       Device::NotifyLowMemory();
       return true;

@@ -1,6 +1,8 @@
 #pragma once
 // Turns SDL events into Input and Device events. The host calls HandleSdlEvent for
-// every event it polls; it returns true when the event was taken.
+// every event it polls; it returns true when the event was taken. Losing focus or
+// going to the background lifts everything held (the releases would never come),
+// but those events are still left to the host (false).
 //
 // SDL mirrors input both ways: touches also arrive as mouse events (which ==
 // SDL_TOUCH_MOUSEID) and, where the hint is on, the mouse also arrives as touches

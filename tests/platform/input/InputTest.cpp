@@ -184,4 +184,22 @@ TEST_F(InputTest, MoreFingersThanSlotsAreDropped) {
   EXPECT_EQ(Input::touchCount(), Input::kMaxTouches);
 }
 
+TEST_F(InputTest, ReleaseAllLiftsWhatIsHeldWithoutLosingAFreshPress) {
+  Frame([] {
+    Input::InjectPointer(PointerPhase::Down, 1, 1);
+    Input::InjectKey(KeyCode::Space, true);
+  });
+  Input::InjectFinger(4, PointerPhase::Down, 9, 9);  // goes down in the same frame as the release
+  Input::InjectReleaseAll();
+  const Seen pressed = Frame();
+  EXPECT_EQ(pressed.touches, 2);
+  EXPECT_TRUE(pressed.held);
+  const Seen released = Frame();
+  EXPECT_EQ(released.touches, 2);
+  EXPECT_EQ(released.phase, TouchPhase::Ended);
+  EXPECT_TRUE(released.up);
+  EXPECT_FALSE(Input::GetKey(KeyCode::Space));
+  EXPECT_EQ(Frame().touches, 0);
+}
+
 }  // namespace

@@ -115,6 +115,22 @@ TEST_F(SdlEventsTest, LowMemoryNoticeReachesListeners) {
   EXPECT_EQ(notices, 1);
 }
 
+TEST_F(SdlEventsTest, LosingFocusLiftsAHeldMouse) {
+  HandleSdlEvent(MouseButton(SDL_MOUSEBUTTONDOWN, 0, 10, 10));
+  Input::BeginFrame();
+  Input::EndFrame();
+  SDL_Event focus{};
+  focus.type = SDL_WINDOWEVENT;
+  focus.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+  HandleSdlEvent(focus);  // the button's release will never come
+  Input::BeginFrame();
+  EXPECT_TRUE(Input::GetMouseButtonUp(0));
+  Input::EndFrame();
+  Input::BeginFrame();
+  EXPECT_EQ(Input::touchCount(), 0);
+  Input::EndFrame();
+}
+
 TEST(WindowToScreen, ScalesAndFlips) {
   struct Case {
     float x, y;
