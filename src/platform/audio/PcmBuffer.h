@@ -8,8 +8,6 @@ namespace platform {
 struct PcmBuffer {
   int sampleRate = 44100;
   std::vector<int16_t> samples;
-
-  double seconds() const { return sampleRate > 0 ? static_cast<double>(samples.size()) / sampleRate : 0.0; }
 };
 
 }  // namespace platform
