@@ -48,7 +48,10 @@ SavedState SavedState::FromJson(std::string_view text, int32_t freshHealth) {
   read("scoreEarnedByBoss", state.scoreEarnedByBoss);
   if (!unreadable.empty())
     engine::CrashReporter::Record(kContext, "saved run has unreadable members (" + unreadable + "), using their defaults");
-  if (state.level < 1) state.level = 1;
+  if (state.level < 1) {
+    engine::CrashReporter::Record(kContext, "saved run has level " + std::to_string(state.level) + ", using level 1");
+    state.level = 1;
+  }
   return state;
 }
 

@@ -19,7 +19,8 @@ struct SavedState {
   // Reads a stored record. "" means no run saved (a fresh run, nothing reported).
   // Anything else that is not a readable record is reported to the crash reporter and
   // read as far as it goes: each member that is missing or of the wrong type takes its
-  // fresh-run value, the rest is kept, and the level is never below 1. Never throws.
+  // fresh-run value, the rest is kept, and a level below 1 reads as 1 (also reported).
+  // Never throws.
   static SavedState FromJson(std::string_view text, int32_t freshHealth);
   // The compact record, members in the order above.
   std::string ToJson() const;
