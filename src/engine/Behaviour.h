@@ -3,8 +3,11 @@
 // engine: Awake once when the object is first active; OnEnable; Start once before the
 // first Update; Update / FixedUpdate / LateUpdate; OnDisable; OnDestroy.
 #include <cstdint>
+#include <functional>
+#include <string_view>
 
 #include "engine/Component.h"
+#include "engine/Coroutine.h"
 
 namespace engine {
 
@@ -14,6 +17,22 @@ class Behaviour : public Component {
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+
+  // Coroutines (see Coroutine.h). Starting one on an inactive object does nothing and
+  // returns an empty handle. They keep running while the behaviour is merely disabled.
+  CoroutineHandle StartCoroutine(Coroutine c);
+  void StopCoroutine(CoroutineHandle h);
+  void StopAllCoroutines();
+
+  // Delayed calls in game time. They survive deactivation and end with the behaviour.
+  // The keyed forms can be cancelled and queried by name.
+  void Invoke(std::function<void()> fn, float delaySeconds);
+  void Invoke(std::string_view key, std::function<void()> fn, float delaySeconds);
+  void InvokeRepeating(std::string_view key, std::function<void()> fn, float delaySeconds, float repeatRate);
+  void CancelInvoke();  // every delayed call of this behaviour
+  void CancelInvoke(std::string_view key);
+  bool IsInvoking() const;
+  bool IsInvoking(std::string_view key) const;
 
   virtual void Awake() {}
   virtual void OnEnable() {}

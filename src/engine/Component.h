@@ -14,6 +14,8 @@ class Component : public Object {
   GameObject& gameObject() const { return *owner_; }
   Transform& transform() const;
   World& world() const;
+  // True once the component has been destroyed (its OnDestroy has run).
+  bool isDestroyed() const { return destroyed_; }
 
  protected:
   Component() = default;

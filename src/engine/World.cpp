@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "engine/CoroutineScheduler.h"
+#include "engine/CrashReporter.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/TweenManager.h"
 
@@ -15,7 +16,7 @@ World* g_current = nullptr;
 }
 
 World::World()
-    : coroutines_(std::make_unique<CoroutineScheduler>()), tweens_(std::make_unique<TweenManager>()) {
+    : coroutines_(std::make_unique<CoroutineScheduler>(time_)), tweens_(std::make_unique<TweenManager>()) {
   previous_ = g_current;
   g_current = this;
   behaviours_.reserve(4096);
@@ -48,7 +49,13 @@ void World::ForEachLive(F&& f) {
   const size_t n = behaviours_.size();
   for (size_t i = 0; i < n; ++i) {
     Behaviour* b = behaviours_[i];
-    if (b && b->live_ && b->started_) f(b);
+    if (!b || !b->live_ || !b->started_) continue;
+    // One faulty script must not take the frame down: report it and go on.
+    try {
+      f(b);
+    } catch (const std::exception& e) {
+      CrashReporter::RecordException(b->gameObject().name(), e);
+    }
   }
 }
 
@@ -159,7 +166,8 @@ void World::SyncBehaviour(Behaviour* b) {
     b->awoken_ = true;
     Ref<Behaviour> guard(b);
     b->Awake();
-    if (!guard || b->destroyed_) return;  // destroyed in its own Awake
+    // Destroyed in its own Awake (at once or deferred): it never becomes enabled.
+    if (!guard || b->destroyed_ || go.pendingDestroy()) return;
   }
   bool shouldLive = go.activeInHierarchy() && b->enabled_;
   if (shouldLive && !b->live_) {
@@ -207,16 +215,7 @@ void World::ProcessDestroyQueue() {
     Component* c = componentDestroyQueue_[i].get();
     if (!c || c->destroyed_) continue;
     GameObject& owner = c->gameObject();
-    c->destroyed_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-      if (b->live_) {
-        b->live_ = false;
-        b->OnDisable();
-      }
-      coroutines_->StopAllFor(b);
-      UnregisterBehaviour(b);
-    }
-    c->OnDestroy();
+    RetireComponent(c);
     auto& list = owner.components_;
     list.erase(std::find_if(list.begin(), list.end(), [c](const auto& p) { return p.get() == c; }));
   }
@@ -246,18 +245,21 @@ void World::DestroyTree(GameObject* obj) {
   for (size_t i = 0; i < obj->children_.size(); ++i) DestroyTree(obj->children_[i].get());
   for (size_t i = 0; i < obj->components_.size(); ++i) {
     Component* c = obj->components_[i].get();
-    if (c->destroyed_) continue;
-    c->destroyed_ = true;
-    if (auto* b = dynamic_cast<Behaviour*>(c)) {
-      if (b->live_) {
-        b->live_ = false;
-        b->OnDisable();
-      }
-      coroutines_->StopAllFor(b);
-      UnregisterBehaviour(b);
-    }
-    c->OnDestroy();
+    if (!c->destroyed_) RetireComponent(c);
   }
+}
+
+void World::RetireComponent(Component* c) {
+  c->destroyed_ = true;
+  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+    if (b->live_) {
+      b->live_ = false;
+      b->OnDisable();
+    }
+    coroutines_->ForgetBehaviour(b);
+    UnregisterBehaviour(b);
+  }
+  c->OnDestroy();
 }
 
 void World::DetachAndDelete(GameObject* obj) {

@@ -99,6 +99,8 @@ class World {
   void RunPendingStarts();
   void ProcessDestroyQueue();
   void DestroyTree(GameObject* obj);
+  // Marks c destroyed, disables it, drops its coroutines and delayed calls, OnDestroy.
+  void RetireComponent(Component* c);
   void DetachAndDelete(GameObject* obj);
   template <class F>
   void ForEachLive(F&& f);
