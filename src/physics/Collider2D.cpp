@@ -140,7 +140,8 @@ Affine2 Collider2D::PlacementUnder(const engine::GameObject& bodyObject) const {
     const engine::Transform& t = o->transform();
     chain = Affine2::TRS(t.localPosition(), t.localRotation(), t.localScale()) * chain;
   }
-  return Affine2::TRS({}, 0, bodyObject.transform().lossyScale()) * chain;
+  engine::Vec2 s = bodyObject.transform().lossyScale();
+  return Affine2{s.x, 0, 0, s.y, 0, 0} * chain;
 }
 
 void Collider2D::Reshape() {
