@@ -2,8 +2,10 @@
 
 #include <cmath>
 
+#include "engine/CoroutineWaits.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
+#include "engine/TweenManager.h"
 
 namespace app {
 
@@ -18,11 +20,42 @@ class Orbiter : public engine::Behaviour {
   }
 };
 
+// Pulses on a game-time timer: a coroutine waits, punches the scale and counts.
+class Beacon : public engine::Behaviour {
+ public:
+  int pulses = 0;
+  void Start() override {
+    StartCoroutine(Pulse());
+    auto& tw = engine::Tweens();
+    tw.DOLocalRotate(transform(), 360, 4).SetEase(engine::Ease::Linear).SetLoops(-1);
+    engine::GameObject* halo = world().CreateGameObject("Halo", &gameObject());
+    engine::Sequence breathe = tw.NewSequence();
+    breathe.Append(tw.DOScale(halo->transform(), 1.4f, 0.6f).SetEase(engine::Ease::InOutSine))
+        .Join(tw.DOLocalMoveY(halo->transform(), 0.5f, 0.6f).SetEase(engine::Ease::OutBack))
+        .AppendInterval(0.2f)
+        .SetLoops(-1, engine::LoopType::Yoyo)
+        .SetTarget(halo);
+  }
+
+ private:
+  engine::Coroutine Pulse() {
+    const engine::WaitForSeconds interval(0.5f);
+    for (;;) {
+      co_await interval;
+      ++pulses;
+      engine::Tweens().DOPunchScale(transform(), {0.15f, 0.15f}, 0.3f, 6);
+      co_await engine::NextFrame{};
+    }
+  }
+};
+
 class Heartbeat : public engine::Behaviour {
  public:
+  const Beacon* beacon = nullptr;
   void Update() override {
     if (engine::Time::frameCount() % 600 == 0)
-      engine::Log::Info("core scene alive at frame {0}, t={1}", engine::Time::frameCount(), engine::Time::time());
+      engine::Log::Info("core scene alive at frame {0}, t={1}, pulses={2}, tweens={3}", engine::Time::frameCount(),
+                        engine::Time::time(), beacon ? beacon->pulses : 0, engine::Tweens().ActiveCount());
   }
 };
 
@@ -30,7 +63,8 @@ class Heartbeat : public engine::Behaviour {
 
 void BuildCoreScene(engine::World& world) {
   engine::GameObject* root = world.CreateGameObject("CoreScene");
-  root->AddComponent<Heartbeat>();
+  auto* heartbeat = root->AddComponent<Heartbeat>();
+  heartbeat->beacon = world.CreateGameObject("Beacon", root)->AddComponent<Beacon>();
   for (int i = 0; i < 8; ++i) {
     engine::GameObject* o = world.CreateGameObject("Orbiter" + std::to_string(i), root);
     auto* orb = o->AddComponent<Orbiter>();
