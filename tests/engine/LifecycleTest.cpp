@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <stdexcept>
+
 #include "EngineTestSupport.h"
+#include "engine/CrashReporter.h"
 #include "engine/Time.h"
 
 namespace enginetest {
@@ -219,6 +223,31 @@ TEST(Scenes, InstantiateRunsTheTemplateUnderDeferredAwake) {
   EXPECT_EQ(rock->name(), "Rock");
   EXPECT_EQ(j, (Journal{"rock:Awake", "rock:sawLabel", "rock:OnEnable"}));
   EXPECT_THROW(world.Instantiate("Nope"), std::invalid_argument);
+}
+
+}  // namespace
+}  // namespace enginetest
+
+namespace enginetest {
+namespace {
+
+class Faulty : public engine::Behaviour {
+ public:
+  void Update() override { throw std::runtime_error("bad script"); }
+};
+
+TEST(Lifecycle, AThrowingUpdateIsReportedAndTheOthersStillRun) {
+  Journal j;
+  World world;
+  engine::CrashReporter::ClearEntries();
+  world.CreateGameObject("faulty")->AddComponent<Faulty>();
+  world.CreateGameObject("p")->AddComponent<Probe>(j, "p");
+  world.Step(kFrame);
+  EXPECT_NE(std::find(j.begin(), j.end(), "p:Update"), j.end());
+  auto entries = engine::CrashReporter::Entries();
+  ASSERT_EQ(entries.size(), 1u);
+  EXPECT_EQ(entries[0].context, "faulty");
+  EXPECT_EQ(entries[0].message, "bad script");
 }
 
 }  // namespace
