@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "engine/Behaviour.h"
+#include "engine/Coroutine.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
@@ -178,6 +179,7 @@ class GameManager : public engine::Behaviour {
   void TankDestroyed(bool byBomb);
   bool TankUpgradeOfferDue(bool afterComplete) const;
   void ApplyAutoFireRateUpgrade();
+  engine::Coroutine BossDefeatedSequence();
   void TickPowerups(float dt);
   void ReleaseMeteorsFromFreeze(bool freeze);
   void ShowTankText(const char* text);

@@ -28,10 +28,12 @@ class Utils {
   // Destroys every direct child of the object (deferred to the end of the frame).
   static void DestroyObject(engine::GameObject& parent);
 
-  // The item at a random index from 0 to size - limit - 1; null when that range is empty.
+  // The item at a random index from 0 to size - limit - 1; null when that range is
+  // empty. A negative limit never reaches past the end.
   template <class T>
   static const T* GetRandomItem(const std::vector<T>& list, int limit) {
-    const long long span = static_cast<long long>(list.size()) - limit;
+    long long span = static_cast<long long>(list.size()) - limit;
+    if (span > static_cast<long long>(list.size())) span = static_cast<long long>(list.size());
     if (span <= 0) return nullptr;
     return &list[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(span)))];
   }
