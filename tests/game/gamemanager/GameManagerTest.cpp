@@ -1,0 +1,359 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/CrashReporter.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/meteors/BombDataObject.h"
+#include "game/progression/TankDataScriptable.h"
+#include "game/session/EventHandler.h"
+#include "game/session/GameData.h"
+#include "game/session/GameManager.h"
+#include "game/session/RcPrefData.h"
+#include "game/session/SavedState.h"
+#include "game/session/SessionLinks.h"
+#include "session/StoreBinding.h"
+
+namespace {
+
+using game::GameData;
+using game::GameManager;
+using game::PowerupType;
+using game::RcPrefData;
+using game::SessionScreen;
+using game::TaskIds;
+
+// Stands in for the tank, gun, HUD and menus: records what the session asks.
+struct Recorder : game::SessionLinks {
+  int missileCount = 1;
+  std::vector<std::string> tankTexts;
+  std::vector<SessionScreen> screens;
+  std::vector<TaskIds> tasks;
+  std::vector<game::TankUpgradeType> offers;
+  bool shield = false;
+  int powerMissileCalls = 0;
+
+  void SetCannonShield(GameManager&, bool on) override { shield = on; }
+  void ShowTankText(GameManager&, const char* t) override { tankTexts.emplace_back(t); }
+  void EnablePowerMissiles(GameManager&, bool on) override {
+    ++powerMissileCalls;
+    missileCount = on ? std::min(missileCount + 1, 5) : 1;
+  }
+  int GetMissileCount(GameManager&) override { return missileCount; }
+  void OpenScreen(SessionScreen s, bool) override { screens.push_back(s); }
+  void SetTankUpgradeType(game::TankUpgradeType t) override { offers.push_back(t); }
+  void UpdateTask(TaskIds id) override { tasks.push_back(id); }
+};
+
+struct LevelScoreCounter : engine::Behaviour {
+  int raised = 0;
+  void OnEnable() override { game::EventHandler::UpdateLevelScore.Subscribe(this, &LevelScoreCounter::Count); }
+  void OnDisable() override { game::EventHandler::UpdateLevelScore.Unsubscribe(this, &LevelScoreCounter::Count); }
+  void Count() { ++raised; }
+};
+
+std::string Fixture(const char* name) {
+  std::ifstream in(std::string(VELTRAX_FIXTURES) + "/game/" + name);
+  std::stringstream s;
+  s << in.rdbuf();
+  return s.str();
+}
+
+class GameManagerTest : public testing_support::FreshStoreTest {
+ protected:
+  void SetUp() override {
+    FreshStoreTest::SetUp();
+    game::SessionLinks::Install(&links);
+    RcPrefData::SetTutorialEnabled(false);
+  }
+  void TearDown() override {
+    game::SessionLinks::Install(nullptr);
+    FreshStoreTest::TearDown();
+  }
+
+  GameManager* Create(const char* name = "GameManager") {
+    GameManager* gm = nullptr;
+    world.Assemble([&] {
+      gm = world.CreateGameObject(name)->AddComponent<GameManager>();
+      gm->_tankDataScriptable = std::make_shared<game::TankDataScriptable>(tanks);
+    });
+    return gm;
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += 0.02f) world.Step(0.02f);
+  }
+  bool Opened(SessionScreen s) const {
+    return std::find(links.screens.begin(), links.screens.end(), s) != links.screens.end();
+  }
+
+  Recorder links;
+  game::TankDataScriptable tanks{{game::TankProperties{}}};
+  engine::World world;
+};
+
+TEST_F(GameManagerTest, SecondSessionDestroysItself) {
+  GameManager* first = Create("first");
+  Create("second");
+  world.Step(0.02f);
+  EXPECT_EQ(GameManager::Instance, first);
+  EXPECT_EQ(world.Find("second"), nullptr);
+  EXPECT_EQ(first->layers.size(), 1u);
+}
+
+TEST_F(GameManagerTest, ShieldPickupsStackTheirDurations) {
+  GameData::SetShieldTime(7);
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->ApplyPowerup(PowerupType::Shield);
+  Run(3);
+  gm->ApplyPowerup(PowerupType::Shield);
+  Run(10.8f);  // 13.8 s after the first pickup
+  EXPECT_TRUE(gm->ShieldPowerup);
+  EXPECT_TRUE(links.shield);
+  Run(0.4f);  // 14.2 s
+  EXPECT_FALSE(gm->ShieldPowerup);
+  EXPECT_FALSE(links.shield);
+  EXPECT_EQ(links.tankTexts, (std::vector<std::string>{"SHIELD", "SHIELD"}));
+}
+
+TEST_F(GameManagerTest, PowerMissilesAtFullSpreadOnlyExtendTheTimer) {
+  GameData::SetBulletTime(8);
+  GameManager* gm = Create();
+  gm->StartGame();
+  links.missileCount = 5;
+  gm->ApplyPowerup(PowerupType::powerMissiles);
+  EXPECT_FLOAT_EQ(gm->_missileDeltaTime, 8.0f);
+  EXPECT_EQ(links.powerMissileCalls, 0);
+  EXPECT_FALSE(gm->powerMissile);
+}
+
+TEST_F(GameManagerTest, HealthPickupAtFullHealthChangesNothing) {
+  GameData::SetHealth(3);
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->ApplyPowerup(PowerupType::health);
+  EXPECT_EQ(gm->_cannonHealth, 3);
+  gm->DecreaseCannonHealth();
+  gm->ApplyPowerup(PowerupType::health);
+  EXPECT_EQ(gm->_cannonHealth, 3);
+  EXPECT_EQ(links.tankTexts, (std::vector<std::string>{"HP Full", "HP +1"}));
+}
+
+TEST_F(GameManagerTest, FreezeAndShieldProtectFromRocksButFreezeNotFromTheBomb) {
+  GameData::SetHealth(4);
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->ApplyPowerup(PowerupType::freeze);
+  gm->DecreaseCannonHealth();
+  EXPECT_EQ(gm->_cannonHealth, 4);
+  gm->ApplyPowerup(PowerupType::bomb);
+  EXPECT_EQ(gm->_cannonHealth, 3);
+  gm->ResetPowerup();
+  gm->ApplyPowerup(PowerupType::Shield);
+  gm->DecreaseCannonHealth();
+  gm->DecreaseCannonHealthByBomb();
+  EXPECT_EQ(gm->_cannonHealth, 3);
+}
+
+TEST_F(GameManagerTest, PowerupsAreIgnoredWhileTheTankIsDead) {
+  GameManager* gm = Create();
+  gm->ApplyPowerup(PowerupType::Shield);  // no run started: not living
+  EXPECT_FALSE(gm->ShieldPowerup);
+}
+
+TEST_F(GameManagerTest, LevelCompleteTimingAroundAFifthLevel) {
+  game::SavedState{4, 2, 0, 0}.Save();
+  GameManager* gm = Create();
+  gm->StartGame();
+
+  gm->LevelupReached();  // level 4 cleared
+  EXPECT_EQ(gm->_currentLevel, 5);
+  EXPECT_EQ(game::SavedState::Load().level, 5);
+  Run(0.5f);
+  EXPECT_FALSE(Opened(SessionScreen::LevelComplete));
+  Run(0.2f);
+  EXPECT_TRUE(Opened(SessionScreen::LevelComplete));
+
+  links.screens.clear();
+  gm->_bossLevelActive = true;  // level 5's rocks cleared: the HUD marks the boss stage
+  gm->LevelupReached();
+  EXPECT_EQ(gm->_currentLevel, 5);
+  Run(0.7f);
+  EXPECT_TRUE(Opened(SessionScreen::LevelComplete));
+
+  links.screens.clear();
+  gm->_bossLevelActive = false;  // boss destroyed
+  gm->LevelupReached();
+  EXPECT_EQ(gm->_currentLevel, 6);
+  Run(1.0f);
+  EXPECT_FALSE(Opened(SessionScreen::LevelComplete));
+}
+
+TEST_F(GameManagerTest, AutoFireRateUpgradeOncePerLevelRise) {
+  RcPrefData::SetAutoLevelUpgradeFireRate(R"({"upgradeAtLevel": 5, "bulletLevelsToUpgrade": 2})");
+  GameData::SetBulletSpeed(1.5f);
+  game::SavedState{9, 2, 0, 0}.Save();
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->LevelupReached();  // 9 -> 10
+  EXPECT_FLOAT_EQ(GameData::BulletSpeed(), 2.5f);
+  gm->_bossLevelActive = true;  // level 10 reaches LevelupReached again without rising
+  gm->LevelupReached();
+  EXPECT_FLOAT_EQ(GameData::BulletSpeed(), 2.5f);
+  gm->_bossLevelActive = false;
+  gm->LevelupReached();  // 11: not a multiple
+  EXPECT_FLOAT_EQ(GameData::BulletSpeed(), 2.5f);
+}
+
+TEST_F(GameManagerTest, BrokenAutoUpgradeDocumentIsReportedAndOff) {
+  engine::CrashReporter::ClearEntries();
+  RcPrefData::SetAutoLevelUpgradeFireRate("{oops");
+  GameManager* gm = Create();
+  EXPECT_FALSE(gm->_autoUpgradeData.has_value());
+  EXPECT_FALSE(engine::CrashReporter::Entries().empty());
+}
+
+TEST_F(GameManagerTest, StartFromZeroScoreKeepsTheSavedHighScore) {
+  RcPrefData::SetStartFromZeroScore(true);
+  game::SavedState{3, 2, 900, 0}.Save();
+  GameManager* gm = Create();
+  EXPECT_EQ(gm->currentLevelScore, 0);
+  EXPECT_EQ(gm->savedHighScore, 900);
+  gm->AddToCurrentScore(500);
+  gm->SaveGame();
+  EXPECT_EQ(game::SavedState::Load().score, 900);
+  gm->AddToCurrentScore(500);
+  gm->SaveGame();
+  EXPECT_EQ(game::SavedState::Load().score, 1000);
+}
+
+TEST_F(GameManagerTest, ScoreSaturatesAndBossShareIsCounted) {
+  GameManager* gm = Create();
+  gm->_bossLevelActive = true;
+  gm->AddToCurrentScore(2147483000);
+  gm->AddToCurrentScore(5000);
+  EXPECT_EQ(gm->currentLevelScore, 2147483647);
+  EXPECT_EQ(gm->_scoreEarnedByBoss, 2147483647);
+}
+
+TEST_F(GameManagerTest, ThirdLossOpensTheTankUpgradeOffer) {
+  RcPrefData::SetShowTankUpgrade(R"({"showAfterComplete":false,"showAfterLost":true,"levelToShow":3,"failureCount":3})");
+  game::SavedState{4, 2, 0, 0}.Save();
+  GameData::SetHealth(1);
+  GameManager* gm = Create();
+  gm->StartGame();
+  for (int loss = 1; loss <= 3; ++loss) {
+    gm->DecreaseCannonHealth();
+    EXPECT_FALSE(gm->_PlayerIsLiving);
+    if (loss < 3) {
+      EXPECT_EQ(links.screens.back(), SessionScreen::Revive) << loss;
+      gm->ResetCannonHealth();
+      gm->ReviveWithShield();
+      gm->ResetPowerup();
+    }
+  }
+  EXPECT_EQ(links.screens.back(), SessionScreen::UpgradeTank);
+  EXPECT_EQ(links.offers, std::vector<game::TankUpgradeType>{game::TankUpgradeType::gameOver});
+  EXPECT_EQ(GameData::Retries(), 3);
+  EXPECT_EQ(GameData::ReducedDiff(), 2);  // only the revive screens count
+}
+
+TEST_F(GameManagerTest, LossFreezesGameTimeOneSecondLater) {
+  GameData::SetHealth(1);
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->DecreaseCannonHealth();
+  Run(0.9f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 1.0f);
+  Run(0.2f);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+TEST_F(GameManagerTest, ReviveMakesTheHudLookAtTheLevelAgain) {
+  GameData::SetHealth(1);
+  GameManager* gm = Create();
+  LevelScoreCounter* counter = nullptr;
+  world.Assemble([&] { counter = world.CreateGameObject("counter")->AddComponent<LevelScoreCounter>(); });
+  gm->StartGame();
+  gm->DecreaseCannonHealth();
+  gm->LevelupReached();  // a bullet in flight finished the level: ignored while dead
+  EXPECT_EQ(gm->_currentLevel, 1);
+  gm->ResetCannonHealth();
+  EXPECT_EQ(counter->raised, 1);
+}
+
+TEST_F(GameManagerTest, SortingLayersReuseInTheOrderFreed) {
+  GameManager* gm = Create();
+  EXPECT_EQ(gm->GetFromLayerQueue(), 7);
+  EXPECT_EQ(gm->GetFromLayerQueue(), 11);
+  EXPECT_EQ(gm->GetFromLayerQueue(), 12);
+  gm->PutToLayerQueue(11);
+  gm->PutToLayerQueue(7);
+  EXPECT_EQ(gm->GetFromLayerQueue(), 11);
+  EXPECT_EQ(gm->GetFromLayerQueue(), 7);
+  EXPECT_EQ(gm->GetFromLayerQueue(), 13);
+  EXPECT_EQ(gm->maxNumberInLayers, 13);
+}
+
+TEST_F(GameManagerTest, LevelDataIndexLagsUntilTheFirstLevelUp) {
+  RcPrefData::SetBombNumberJson(Fixture("ThreeBands.json"));
+  game::SavedState{5, 2, 0, 0}.Save();
+  GameManager* gm = Create();
+  EXPECT_EQ(gm->currentLevelDataIndex, 0);
+  EXPECT_EQ(gm->GetLevelData().maxLev, 3);  // level 5 still plays the first band
+  gm->StartGame();
+  gm->LevelupReached();  // level 6: past the bands ending at 3 and 6
+  EXPECT_EQ(gm->currentLevelDataIndex, 2);
+  EXPECT_EQ(gm->GetLevelData().maxLev, 10);
+  gm->_currentLevel = 40;
+  gm->ChangeBombStatsOnLevelChange();
+  EXPECT_EQ(gm->currentLevelDataIndex, 3);
+  EXPECT_EQ(gm->GetLevelData().maxLev, 10);  // the last band once past the end
+}
+
+TEST_F(GameManagerTest, BrokenAdsDocumentKeepsTheSceneRecordWithCertainProbabilities) {
+  engine::CrashReporter::ClearEntries();
+  RcPrefData::SetAdsProbabJson("[not an object]");
+  GameManager* gm = Create();
+  EXPECT_FLOAT_EQ(gm->adsProbab.noThanksProbab, 1.0f);
+  EXPECT_FLOAT_EQ(gm->adsProbab.continueProbab, 1.0f);
+  EXPECT_FALSE(engine::CrashReporter::Entries().empty());
+}
+
+TEST_F(GameManagerTest, CorruptStoredHealthAndTankIndexFallBack) {
+  GameData::SetHealth(0);
+  GameData::SetTankIndex(99);
+  game::SavedState{2, -3, 0, 0}.Save();
+  GameManager* gm = Create();
+  EXPECT_EQ(gm->_cannonHealth, 2);
+  EXPECT_EQ(gm->GetTankIndex(), 0);
+  gm->StartGame();
+  EXPECT_EQ(gm->_cannonHealth, 2);
+}
+
+TEST_F(GameManagerTest, BossWinHalfHealthTaskJudgesTheFightNotTheRestoredTank) {
+  GameData::SetHealth(4);
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->_bossLevelActive = true;
+  gm->DecreaseCannonHealth();
+  gm->DecreaseCannonHealth();
+  gm->DecreaseCannonHealth();  // 1 of 4 left
+  gm->StartBossDefeatedCoroutine();
+  EXPECT_EQ(gm->_cannonHealth, 4);
+  EXPECT_TRUE(gm->_bossDefeatedSequenceRunning);
+  const auto has = [&](TaskIds id) { return std::find(links.tasks.begin(), links.tasks.end(), id) != links.tasks.end(); };
+  EXPECT_TRUE(has(TaskIds::DEFEAT_X_BOSSES));
+  EXPECT_FALSE(has(TaskIds::DEFEAT_X_BOSSES_WITH_50_PER_HEALTH_LEFT));
+  EXPECT_TRUE(has(TaskIds::DEFEAT_A_BOSS_IN_X_MIN));
+  world.Step(0.02f);
+  world.Step(0.02f);  // the celebration: medals, then the frozen win sequence
+  EXPECT_TRUE(Opened(SessionScreen::CompleteStage));
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0.0f);
+}
+
+}  // namespace
