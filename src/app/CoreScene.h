@@ -4,7 +4,8 @@
 namespace app {
 
 // The small built-in scene of the engine: a few behaviours orbiting, a timer
-// coroutine and looping tweens. Used by `--headless` until the game scene exists.
+// coroutine and looping tweens, drawn as rocks round a star. The default scene until
+// the game scene exists.
 void BuildCoreScene(engine::World& world);
 
 }  // namespace app

@@ -15,8 +15,10 @@ struct DrawVertex {
   float u, v;  // 0..1 of the texture
 };
 
-// Texture ids: atlas pages are 0..n-1; the glyph cache has its own id.
+// Texture ids: atlas pages are 0..n-1; the glyph cache has its own id; untextured
+// geometry (colour per vertex, gradients) has none.
 inline constexpr int kGlyphTexture = 1 << 20;
+inline constexpr int kNoTexture = -1;
 
 struct DrawBatch {
   int texture = 0;

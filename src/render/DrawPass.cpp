@@ -99,7 +99,9 @@ void DrawPass::DrawTriangles(Sprite s, const PassVertex* v, size_t count, const 
     scratch.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), (sx + v[i].uv.x * sw) * inv,
                        (sy + (1 - v[i].uv.y) * sh) * inv});
   }
-  list_.Triangles(info.page, scratch.data(), scratch.size());
+  // The white sprite needs no texture; untextured triangles also blend their vertex
+  // colours on every backend, which textured ones do not in SDL's software renderer.
+  list_.Triangles(s == kWhiteSprite ? kNoTexture : info.page, scratch.data(), scratch.size());
 }
 
 void DrawPass::FillRect(Rect rect, Color c, const Affine2& m) { DrawSprite(kWhiteSprite, rect, c, m); }

@@ -42,7 +42,8 @@ class DrawPass {
   // Part of the sprite (`part` in 0..1 of it, y up) over `rect`: horizontal and
   // vertical fills.
   void DrawSpritePart(Sprite s, Rect rect, Rect part, Color tint = {}, const Affine2& transform = {});
-  // Free triangles (radial fills): count vertices, count / 3 triangles.
+  // Free triangles (radial fills): count vertices, count / 3 triangles. Vertex colours
+  // blend across a triangle only for the white sprite (solid shapes, gradients).
   void DrawTriangles(Sprite s, const PassVertex* v, size_t count, const Affine2& transform = {});
   // Text laid into `box` by style.anchor (a zero-size box anchors at its corner point).
   void DrawText(std::string_view utf8, Rect box, const TextStyle& style, const Affine2& transform = {});

@@ -61,8 +61,10 @@ class Painter {
   const std::vector<Color>& pixels() const { return pixels_; }
 
  private:
-  template <class CoverageFn>
-  void Composite(engine::Rect bounds, const Paint& p, CoverageFn&& coverage);
+  // Runs `coverage` per pixel of `bounds`, tile by tile; `classify(centre, radius)`
+  // may answer for a whole tile at once (a constant coverage, or negative: per pixel).
+  template <class CoverageFn, class ClassifyFn>
+  void Composite(engine::Rect bounds, const Paint& p, CoverageFn&& coverage, ClassifyFn&& classify);
   int width_, height_;
   std::vector<Color> pixels_;
 };

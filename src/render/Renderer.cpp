@@ -163,6 +163,7 @@ void Renderer::Flush() {
     ++stats_.batches;
   }
   if (clipped) SDL_RenderSetClipRect(r, nullptr);
+  SDL_RenderFlush(r);  // the frame is complete when Flush returns (screenshots, timing)
   stats_.vertices = static_cast<int>(v.size());
 }
 

@@ -60,6 +60,9 @@ class Renderer {
     int vertices = 0;
   };
   const Stats& stats() const { return stats_; }
+  // The geometry of the last frame (tools, tests, benchmarks).
+  const DrawList& drawList() const { return list_; }
+  SDL_Texture* Texture(int id) const { return TextureFor(id); }
   RenderTarget& target() { return target_; }
 
  private:

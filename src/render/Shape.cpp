@@ -95,7 +95,7 @@ Shape Shape::Lumpy(Vec2 c, float radius, int bumps, float amount, uint32_t seed)
   for (float& h : heights) h = 0.55f + 0.45f * next();
   float phase = next() * 2 * engine::kPi;
   std::vector<Vec2> v;
-  constexpr int kSteps = 120;
+  constexpr int kSteps = 80;
   for (int i = 0; i < kSteps; ++i) {
     float t = 2 * engine::kPi * static_cast<float>(i) / kSteps;
     float u = (t / (2 * engine::kPi)) * static_cast<float>(bumps);
@@ -126,8 +126,15 @@ Shape Shape::Offset(float d) const {
   return Shape(std::make_shared<Node>(Node{Node::Kind::Offset, {}, {}, d, {}, node_, {}}));
 }
 
-float Shape::Distance(Vec2 p) const {
-  const Node& n = *node_;
+namespace {
+float NodeDistance(const Shape::Node& n, Vec2 p);
+}
+
+float Shape::Distance(Vec2 p) const { return NodeDistance(*node_, p); }
+
+namespace {
+float NodeDistance(const Shape::Node& n, Vec2 p) {
+  using Node = Shape::Node;
   switch (n.kind) {
     case Node::Kind::Circle:
       return (p - n.a).Length() - n.r;
@@ -152,16 +159,17 @@ float Shape::Distance(Vec2 p) const {
     case Node::Kind::Polygon:
       return PolygonDistance(n.points, p);
     case Node::Kind::Union:
-      return std::min(Shape(n.left).Distance(p), Shape(n.right).Distance(p));
+      return std::min(NodeDistance(*n.left, p), NodeDistance(*n.right, p));
     case Node::Kind::Subtract:
-      return std::max(Shape(n.left).Distance(p), -Shape(n.right).Distance(p));
+      return std::max(NodeDistance(*n.left, p), -NodeDistance(*n.right, p));
     case Node::Kind::Intersect:
-      return std::max(Shape(n.left).Distance(p), Shape(n.right).Distance(p));
+      return std::max(NodeDistance(*n.left, p), NodeDistance(*n.right, p));
     case Node::Kind::Offset:
-      return Shape(n.left).Distance(p) - n.r;
+      return NodeDistance(*n.left, p) - n.r;
   }
   return 1e9f;
 }
+}  // namespace
 
 Rect Shape::Bounds() const {
   const Node& n = *node_;

@@ -35,8 +35,9 @@ class Shape {
   // Bounding box of the area where Distance <= 0 (conservative).
   engine::Rect Bounds() const;
 
- private:
   struct Node;
+
+ private:
   explicit Shape(std::shared_ptr<const Node> n) : node_(std::move(n)) {}
   std::shared_ptr<const Node> node_;
 };

@@ -14,6 +14,8 @@ class SpriteRenderer : public RenderComponent {
   // (pixels / pixelsPerUnit).
   engine::Vec2 size{};
   bool flipX = false, flipY = false;
+  // Nine-slice by the sprite's borders (walls, bars), borders at their native world size.
+  bool sliced = false;
 
   SpriteRenderer() = default;
   explicit SpriteRenderer(Sprite s, engine::Color c = {}, int order = 0, engine::Vec2 worldSize = {})
