@@ -1,0 +1,111 @@
+#include "game/scene/SceneSessionLinks.h"
+
+#include "engine/GameObject.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/MenuType.h"
+#include "game/progression/TankUpgradeMenu.h"
+#include "game/retention/DailyTaskMenu.h"
+#include "game/session/GameManager.h"
+#include "game/tank/Missiles.h"
+
+namespace game {
+
+namespace {
+MenuType TypeOf(SessionScreen s) {
+  switch (s) {
+    case SessionScreen::Revive: return MenuType::Revive;
+    case SessionScreen::UpgradeTank: return MenuType::UpgradeTank;
+    case SessionScreen::LevelComplete: return MenuType::LevelComplete;
+    case SessionScreen::CompleteStage: return MenuType::CompleteStage;
+  }
+  return MenuType::None;
+}
+}  // namespace
+
+void SceneSessionLinks::EnablePowerMissiles(GameManager& gm, bool on) {
+  if (Missiles* m = gm._missiles.get()) m->EnablePowerMissiles(on);
+}
+
+int SceneSessionLinks::GetMissileCount(GameManager& gm) {
+  Missiles* m = gm._missiles.get();
+  return m ? m->GetMissileCount() : 1;
+}
+
+void SceneSessionLinks::SetCanFire(GameManager& gm, bool on) {
+  if (Missiles* m = gm._missiles.get()) m->SetCanFire(on);
+}
+
+void SceneSessionLinks::SetGunActive(GameManager& gm, bool on) {
+  if (Missiles* m = gm._missiles.get()) m->gameObject().SetActive(on);
+}
+
+void SceneSessionLinks::StopFiring(GameManager& gm) {
+  if (Missiles* m = gm._missiles.get()) {
+    m->touchDownOn = false;
+    m->DisableMuzzleFlash();
+  }
+}
+
+void SceneSessionLinks::UpdateCannonHealthBar(GameManager& gm, int health) {
+  if (GameMenu* hud = gm._gameMenu.get()) hud->UpdateCannonHealthBar(health);
+}
+
+void SceneSessionLinks::ResetPowerupIcons(GameManager& gm) {
+  if (GameMenu* hud = gm._gameMenu.get()) hud->ResetPowerupIcons();
+}
+
+void SceneSessionLinks::PowerupUiTimers(GameManager& gm, float freeze, float shield, float missiles) {
+  if (GameMenu* hud = gm._gameMenu.get()) hud->PowerupUiTimers(freeze, shield, missiles);
+}
+
+void SceneSessionLinks::AnimatePowerupIcon(GameManager& gm, PowerupType type) {
+  if (GameMenu* hud = gm._gameMenu.get()) hud->AnimatePowerupIcon(type);
+}
+
+void SceneSessionLinks::FadeHud(GameManager& gm) {
+  if (GameMenu* hud = gm._gameMenu.get()) hud->ChangeMenuAlpha(0);
+}
+
+void SceneSessionLinks::StartCollectingMeds(GameManager& gm, Callback done) {
+  if (GameMenu* hud = gm._gameMenu.get()) {
+    hud->StartCollectingMeds(std::move(done));
+  } else {
+    done();
+  }
+}
+
+void SceneSessionLinks::SetUiCol(GameManager& gm, engine::Color col) {
+  if (GameMenu* hud = gm._gameMenu.get()) hud->SetUiCol(col);
+}
+
+void SceneSessionLinks::LookUpHud(GameManager& gm) {
+  if (MenuController* mc = MenuController::Instance()) gm._gameMenu = mc->GetMenuAs<GameMenu>(MenuType::Gameplay);
+}
+
+bool SceneSessionLinks::PlayOrSettingsScreenCurrent() {
+  MenuController* mc = MenuController::Instance();
+  return mc && (mc->GetCurrentMenu() == MenuType::Gameplay || mc->GetCurrentMenu() == MenuType::Home);
+}
+
+void SceneSessionLinks::OpenScreen(SessionScreen screen, bool replaceCurrent) {
+  MenuController* mc = MenuController::Instance();
+  if (!mc) return;
+  if (replaceCurrent) {
+    mc->SwitchMenu(TypeOf(screen));
+  } else {
+    mc->OpenMenu(TypeOf(screen));
+  }
+}
+
+void SceneSessionLinks::SetTankUpgradeType(TankUpgradeType type) {
+  if (MenuController* mc = MenuController::Instance())
+    if (auto* offer = mc->GetMenuAs<TankUpgradeMenu>(MenuType::UpgradeTank)) offer->_TankUpgradeType = type;
+}
+
+void SceneSessionLinks::UpdateTask(TaskIds id) {
+  if (MenuController* mc = MenuController::Instance())
+    if (auto* tasks = mc->GetMenuAs<DailyTaskMenu>(MenuType::DailyTask)) tasks->UpdateTask(id);
+}
+
+}  // namespace game

@@ -1,0 +1,32 @@
+#pragma once
+// The gameplay scene's implementation of the session's port: forwards to the HUD
+// (GameMenu), the menu controller and its screens, and the gun (Missiles) found
+// through the session's scene references.
+#include "game/session/SessionLinks.h"
+
+namespace game {
+
+class SceneSessionLinks final : public SessionLinks {
+ public:
+  void EnablePowerMissiles(GameManager& gm, bool on) override;
+  int GetMissileCount(GameManager& gm) override;
+  void SetCanFire(GameManager& gm, bool on) override;
+  void SetGunActive(GameManager& gm, bool on) override;
+  void StopFiring(GameManager& gm) override;
+
+  void UpdateCannonHealthBar(GameManager& gm, int health) override;
+  void ResetPowerupIcons(GameManager& gm) override;
+  void PowerupUiTimers(GameManager& gm, float freeze, float shield, float missiles) override;
+  void AnimatePowerupIcon(GameManager& gm, PowerupType type) override;
+  void FadeHud(GameManager& gm) override;
+  void StartCollectingMeds(GameManager& gm, Callback done) override;
+  void SetUiCol(GameManager& gm, engine::Color col) override;
+
+  void LookUpHud(GameManager& gm) override;
+  bool PlayOrSettingsScreenCurrent() override;
+  void OpenScreen(SessionScreen screen, bool replaceCurrent) override;
+  void SetTankUpgradeType(TankUpgradeType type) override;
+  void UpdateTask(TaskIds id) override;
+};
+
+}  // namespace game
