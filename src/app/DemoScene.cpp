@@ -207,8 +207,10 @@ void BuildDemoScene(engine::World& world) {
   world.CreateGameObject("Backdrop", root)->AddComponent<Backdrop>()->sortingOrder = -100;
   float hw = HalfWidth();
   for (float side : {-1.0f, 1.0f}) {
-    auto* wall = Sprite(world, root, "Wall", sprites::kPanelFlat, {side * (hw - kWallWidth * 0.5f), 1},
-                        {kWallWidth + 0.3f, 16}, -10, Color::Hex(0x4A2F55));
+    // From the ground up past the top edge, so only the wall's lower corners are round.
+    float height = kViewHalfHeight - kGroundTop + 1;
+    auto* wall = Sprite(world, root, "Wall", sprites::kPanelFlat, {side * (hw - kWallWidth * 0.5f), kGroundTop + height * 0.5f},
+                        {kWallWidth + 0.3f, height}, -10, Color::Hex(0x4A2F55));
     wall->GetComponent<render::SpriteRenderer>()->sliced = true;
   }
 
