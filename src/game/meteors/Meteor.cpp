@@ -24,6 +24,7 @@
 #include "game/session/GameManager.h"
 #include "game/session/EventHandler.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/SessionLinks.h"
 #include "game/session/Utils.h"
 #include "physics/Rigidbody2D.h"
 #include "platform/device/Device.h"
@@ -414,7 +415,8 @@ bool Meteor::BeginDeath() {
 void Meteor::PayStars(int n) {
   if (GameManager* gm = Session()) gm->starsCollectedThisLevel = SaturatingAdd(gm->starsCollectedThisLevel, n);
   GameData::SetStars(SaturatingAdd(GameData::Stars(), n));
-  MeteorHud::StarsChanged();
+  MeteorHud::Get().UpdateStars(GameData::Stars());
+  EventHandler::InvokeStars(GameData::Stars());
   MeteorSpawner* spawner = MeteorSpawner::Instance;
   if (!spawner) return;
   const Vec2 at = transform().position();
@@ -447,10 +449,10 @@ void Meteor::FinishDeath(bool InstantiateStar, bool countKill) {
     if (_category == BombName::Large || _category == BombName::ExtraLarge) fx->ShakeScreen();
     fx->AdvanceCombo(transform().position());
   }
-  MeteorHud::MeteorDestroyed();
+  SessionLinks::Get().UpdateTask(TaskIds::DESTROY_X_BOMBS);
   if (countKill && gm && gm->BombForLevel > 0) ++gm->BombDestroyed;
   if (!InstantiateStar) EventHandler::InvokeUpdateLevelScore();
-  MeteorHud::CheckWavePanel();
+  MeteorHud::Get().CheckForWaveCompletePanel(false);
   world().Destroy(&gameObject());
 }
 

@@ -1,21 +1,19 @@
 #include "game/meteors/MeteorHud.h"
 
 #include "game/meteors/Game.h"
-#include "game/session/EventHandler.h"
-#include "game/session/GameData.h"
 
 namespace game {
+namespace {
 
-void MeteorHud::StarsChanged() { EventHandler::InvokeStars(GameData::Stars()); }
+MeteorHud g_default;
+MeteorHud* g_installed = nullptr;
 
-void MeteorHud::CheckWavePanel() {}
+}  // namespace
 
-engine::Vec2 MeteorHud::StarTarget() { return {Game::screenWidth - 0.5f, Game::screenHeight - 0.5f}; }
+engine::Vec2 MeteorHud::GetStarLocation() { return {Game::screenWidth - 0.5f, Game::screenHeight - 0.5f}; }
 
-void MeteorHud::MeteorDestroyed() {}
+MeteorHud& MeteorHud::Get() { return g_installed ? *g_installed : g_default; }
 
-bool MeteorHud::GameJustStarted() { return false; }
-
-void MeteorHud::ClearGameJustStarted() {}
+void MeteorHud::Install(MeteorHud* hud) { g_installed = hud; }
 
 }  // namespace game

@@ -89,7 +89,7 @@ void MeteorSpawner::SpawnBombCluster(bool bossLevel) {
   ShuffleBatch();
   _previousBomb = BombName::Small;
   if (bossLevel) return;
-  if (!MeteorHud::GameJustStarted() && !RcPrefData::GoToHomeAfterLevelComplete() && !GameData::IsBossLevelActive())
+  if (!MeteorHud::Get().GameJustStarted() && !RcPrefData::GoToHomeAfterLevelComplete() && !GameData::IsBossLevelActive())
     SpawnBombFromCluster();
 }
 
@@ -137,7 +137,7 @@ bool MeteorSpawner::ReleaseMayGoOn() const {
 
 engine::Coroutine MeteorSpawner::ReleaseSequence() {
   meteorSpawnerActive = true;
-  MeteorHud::ClearGameJustStarted();
+  MeteorHud::Get().ClearGameJustStarted();
   if (ToBeSpawnedMets.empty()) {
     co_await engine::NextFrame{};
     meteorSpawnerActive = false;

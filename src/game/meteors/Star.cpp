@@ -11,7 +11,7 @@ namespace game {
 
 void Star::OnEnable() {
   if (_hasTarget) return;
-  _target = MeteorHud::StarTarget();
+  _target = MeteorHud::Get().GetStarLocation();
   _hasTarget = true;
 }
 
