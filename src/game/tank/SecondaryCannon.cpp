@@ -1,0 +1,96 @@
+#include "game/tank/SecondaryCannon.h"
+
+#include "engine/GameObject.h"
+#include "engine/TweenManager.h"
+#include "engine/World.h"
+#include "game/session/GameManager.h"
+#include "game/tank/Cannon.h"
+#include "game/tank/MissilesSecondaryTank.h"
+#include "game/tank/TankState.h"
+#include "render/Palette.h"
+#include "render/SpriteRenderer.h"
+
+namespace game {
+
+void SecondaryCannon::MoveToX(float x) {
+  engine::Vec2 p = transform().position();
+  if (p.x == x) return;
+  p.x = x;
+  transform().SetPosition(p);
+  _movedThisStep = true;
+  engine::GameObject* tracks = _tracks.get();
+  if (_tracksAnimating || !tracks) return;
+  _tracksAnimating = true;
+  engine::Transform& t = tracks->transform();
+  engine::Tweens()
+      .To<float>(tracks, [&t] { return t.localScale().x; }, [&t](float v) { t.SetLocalScale({v, t.localScale().y}); },
+                 1.1f, 0.1f)
+      .SetEase(engine::Ease::Linear)
+      .SetLoops(-1);
+}
+
+void SecondaryCannon::FixedUpdate() {
+  // Still since the last step: the tracks stop.
+  if (!_movedThisStep) StopTracks();
+  _movedThisStep = false;
+}
+
+void SecondaryCannon::StopTracks() {
+  if (!_tracksAnimating) return;
+  _tracksAnimating = false;
+  if (engine::GameObject* tracks = _tracks.get()) {
+    engine::Tweens().Kill(tracks->transform());
+    tracks->transform().SetLocalScale({Cannon::kTrackScale, Cannon::kTrackScale});
+  }
+}
+
+void SecondaryCannon::OnDisable() { StopTracks(); }
+
+void SecondaryCannon::Fire() {
+  if (MissilesSecondaryTank* gun = _gun.get()) gun->TryFire(IsAlive());
+}
+
+void SecondaryCannon::DamageEffect() {
+  if (TankState::ShieldActive()) return;
+  engine::TweenManager& tw = engine::Tweens();
+  for (const auto& ref : _parts) {
+    render::SpriteRenderer* r = ref.get();
+    if (!r) continue;
+    tw.Kill(r);
+    tw.To<engine::Color>(r, [r] { return r->color; }, [r](engine::Color c) { r->color = c; }, _damagedCol, 0.2f)
+        .SetEase(engine::Ease::Linear)
+        .SetLoops(3)
+        .OnComplete([ref] {
+          if (render::SpriteRenderer* part = ref.get()) part->color = render::palette::kWhite;
+        });
+  }
+}
+
+void SecondaryCannon::OnTriggerEnter2D(engine::GameObject& other) {
+  if (!IsAlive()) return;
+  if (other.CompareTag("Bomb")) {
+    TakeHit(1);
+  } else if (other.CompareTag("BossBomb")) {
+    // One boss bomb hits once: it is spent on the secondary tank and leaves play.
+    other.SetActive(false);
+    world().Destroy(&other);
+    TakeHit(2);
+  }
+}
+
+void SecondaryCannon::TakeHit(int damage) {
+  health -= damage;
+  if (health > 0) {
+    DamageEffect();
+    return;
+  }
+  health = 0;
+  if (engine::GameObject* blast = world().Instantiate(_blast, gameObject().parent())) {
+    blast->transform().SetPosition(transform().position());
+    blast->SetActive(true);
+  }
+  if (GameManager* gm = GameManager::Instance) gm->SecTankDead = true;
+  world().Destroy(&gameObject());
+}
+
+}  // namespace game
