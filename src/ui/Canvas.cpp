@@ -97,6 +97,8 @@ void Canvas::OnEnable() {
   UIRenderPass::Install();
 }
 
+void Canvas::LateUpdate() { Refresh(); }
+
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 
 }  // namespace ui

@@ -41,6 +41,8 @@ class Canvas : public engine::Behaviour {
 
   void OnEnable() override;
   void OnDisable() override;
+  // Keeps transform().position() of UI elements current in runs that never draw.
+  void LateUpdate() override;
 
  private:
   static std::vector<Canvas*>& Registry();

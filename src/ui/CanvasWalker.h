@@ -10,6 +10,7 @@
 #include "ui/Canvas.h"
 #include "ui/CanvasGroup.h"
 #include "ui/RectMask2D.h"
+#include "ui/RectMath.h"
 #include "ui/RectTransform.h"
 #include "ui/Selectable.h"
 
@@ -25,15 +26,6 @@ struct ElementContext {
   bool clipped = false;
   engine::Rect clip{};
 };
-
-inline engine::Rect IntersectRects(const engine::Rect& a, const engine::Rect& b) {
-  float x0 = std::fmax(a.x, b.x), y0 = std::fmax(a.y, b.y);
-  float x1 = std::fmin(a.x + a.w, b.x + b.w), y1 = std::fmin(a.y + a.h, b.y + b.h);
-  return {x0, y0, std::fmax(0.0f, x1 - x0), std::fmax(0.0f, y1 - y0)};
-}
-
-// Axis-aligned screen bounds of a local rectangle.
-engine::Rect ScreenBounds(const engine::Affine2& toScreen, const engine::Rect& local);
 
 class CanvasWalker {
  public:
@@ -76,7 +68,7 @@ class CanvasWalker {
       child.clipped = ctx.clipped;
       child.clip = ctx.clip;
       if (masks) {
-        engine::Rect mine = ScreenBounds(ctx.toScreen, ctx.local);
+        engine::Rect mine = TransformedBounds(ctx.toScreen, ctx.local);
         child.clip = ctx.clipped ? IntersectRects(ctx.clip, mine) : mine;
         child.clipped = true;
       }

@@ -1,7 +1,7 @@
 #pragma once
 // Base of everything the UI draws. `color` is the element's own colour; the renderer
 // colour is set by widgets (a button's pressed tint, a toggle's checkmark fade) and
-// multiplies it; canvas groups multiply the alpha.
+// multiplies it (it may exceed 1 to lighten); canvas groups multiply the alpha.
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 

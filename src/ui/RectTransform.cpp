@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "ui/Canvas.h"
+#include "ui/RectMath.h"
 
 namespace ui {
 
@@ -106,16 +107,7 @@ void RectTransform::GetScreenCorners(Vec2 (&out)[4]) const {
   out[3] = m.Apply({r.x + r.w, r.y});
 }
 
-Rect RectTransform::ScreenRect() const {
-  Vec2 c[4];
-  GetScreenCorners(c);
-  Vec2 lo = c[0], hi = c[0];
-  for (const Vec2& p : c) {
-    lo = {std::fmin(lo.x, p.x), std::fmin(lo.y, p.y)};
-    hi = {std::fmax(hi.x, p.x), std::fmax(hi.y, p.y)};
-  }
-  return {lo.x, lo.y, hi.x - lo.x, hi.y - lo.y};
-}
+Rect RectTransform::ScreenRect() const { return TransformedBounds(LocalToScreen(), rect()); }
 
 bool RectTransform::ScreenPointToLocal(Vec2 screen, Vec2& local) const {
   Affine2 m = LocalToScreen();

@@ -4,7 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
-#include "ui/CanvasWalker.h"
+#include "ui/RectMath.h"
 #include "ui/PointerEventData.h"
 #include "ui/RectTransform.h"
 
@@ -54,7 +54,7 @@ bool ScrollRect::Bounds(Rect& contentBounds, Rect& viewBounds) const {
   viewBounds = v->rect();
   // Content corners through the screen into the viewport's space.
   engine::Affine2 toView = v->LocalToScreen().Inverse() * c->LocalToScreen();
-  contentBounds = ScreenBounds(toView, c->rect());
+  contentBounds = TransformedBounds(toView, c->rect());
   return true;
 }
 

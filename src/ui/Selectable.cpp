@@ -31,7 +31,7 @@ void Selectable::UpdateTransition() {
                            : s == State::Disabled ? colors.disabledColor
                                                   : colors.normalColor;
   const float m = colors.colorMultiplier;
-  g->SetRendererColor({engine::Clamp01(c.r * m), engine::Clamp01(c.g * m), engine::Clamp01(c.b * m), engine::Clamp01(c.a * m)});
+  g->SetRendererColor({c.r * m, c.g * m, c.b * m, c.a * m});
   if (auto* image = dynamic_cast<Image*>(g)) {
     render::Sprite swap = s == State::Pressed ? pressedSprite : s == State::Disabled ? disabledSprite : render::Sprite{};
     image->overrideSprite = swap;
