@@ -223,6 +223,24 @@ TEST_F(ClickTest, TapByNameGoesThroughThePointerPath) {
   EXPECT_EQ(clicks, 3);
 }
 
+TEST_F(ClickTest, PointersAreTrackedSeparately) {
+  ui::Button* other = ui::UIFactory::CreateButton(canvas->gameObject(), "Other", "", {200, 200});
+  other->rectTransform()->anchoredPosition = {0, -600};
+  int otherClicks = 0;
+  other->onClick.AddListener([&] { ++otherClicks; });
+  events->Pointer(ui::PointerPhase::Down, {540, 960}, 0);
+  events->Pointer(ui::PointerPhase::Down, {540, 360}, 1);
+  events->Pointer(ui::PointerPhase::Up, {540, 360}, 1);
+  EXPECT_EQ(otherClicks, 1);
+  EXPECT_TRUE(button->IsPressed());  // the first finger is still down
+  events->Pointer(ui::PointerPhase::Up, {540, 960}, 0);
+  EXPECT_EQ(clicks, 1);
+  // Ids outside the tracked range are ignored.
+  events->Pointer(ui::PointerPhase::Down, {540, 960}, ui::EventSystem::kMaxPointers);
+  events->Pointer(ui::PointerPhase::Up, {540, 960}, -1);
+  EXPECT_EQ(clicks, 1);
+}
+
 TEST_F(UiTest, TopLeftPositionsFlipToTheBottomLeftConvention) {
   render::Screen::Set(720, 1280);
   EXPECT_EQ(ui::EventSystem::FromTopLeft({10, 0}), (Vec2{10, 1280}));

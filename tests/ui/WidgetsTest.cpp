@@ -1,4 +1,6 @@
 #include "UiTestSupport.h"
+#include "render/Font.h"
+#include "ui/Text.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Slider.h"
 #include "ui/Toggle.h"
@@ -124,6 +126,27 @@ TEST_F(ToggleTest, GroupKeepsExactlyOneOn) {
   Click(b);
   EXPECT_FALSE(b->isOn());
   EXPECT_FALSE(group->AnyTogglesOn());
+}
+
+TEST_F(UiTest, BestFitTextFitsItsBox) {
+  const render::Font& font = render::Font::Default();
+  if (!font.available()) GTEST_SKIP() << "no game font on this machine: " << font.error();
+  ui::Canvas* canvas = MakeCanvas();
+  ui::Text* t = ui::UIFactory::CreateText(canvas->gameObject(), "Label", "COLLECT 1,000 STARS", {300, 60});
+  t->horizontalOverflow = ui::Text::HorizontalWrapMode::Overflow;
+  t->resizeTextForBestFit = true;
+  t->resizeTextMinSize = 10;
+  t->resizeTextMaxSize = 200;
+  const float size = t->EffectiveFontSize({300, 60});
+  EXPECT_GE(size, 10);
+  EXPECT_LT(size, 200);
+  const Vec2 m = font.Measure(t->text, size);
+  EXPECT_LE(m.x, 300 + 0.5f);
+  EXPECT_LE(m.y, 60 + 0.5f);
+  // A box twice as large allows a larger size.
+  EXPECT_GT(t->EffectiveFontSize({600, 120}), size);
+  t->resizeTextForBestFit = false;
+  EXPECT_EQ(t->EffectiveFontSize({300, 60}), t->fontSize);
 }
 
 TEST(UIEventTest, RemovalDuringInvokeSkipsTheRemovedListener) {
