@@ -10,6 +10,7 @@
 
 #include "app/CoreScene.h"
 #include "app/DemoScene.h"
+#include "app/Session.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -21,7 +22,7 @@
 namespace app {
 
 namespace {
-constexpr float kFixedFrame = 1.0f / 60.0f;
+constexpr float kFixedFrame = 1.0f / Session::kFixedFrameRate;
 
 std::map<int, EventHook>& Hooks() {
   static std::map<int, EventHook> hooks;
@@ -80,12 +81,18 @@ void RemoveEventHook(int id) { Hooks().erase(id); }
 
 void AddWorldSetup(WorldSetup setup) { Setups().push_back(std::move(setup)); }
 
-int RunHost(const Options& options) {
+int RunHost(const Options& given) {
+  // The store, the clock and the automation harness; a replay brings its own options.
+  Session session;
+  if (int status = session.Start(given); status != Session::kContinue) return status;
+  const Options& options = session.options();
+
   engine::Random::InitState(options.seedGiven ? options.seed : 1);
   engine::World world;
   render::Screen::Set(options.windowWidth, options.windowHeight);
   world.RegisterScene(0, options.demo ? BuildDemoScene : BuildCoreScene);
   for (const WorldSetup& setup : Setups()) setup(world, options);
+  session.Attach(world);
 
   const bool wantShot = !options.screenshotPath.empty();
   std::unique_ptr<render::RenderTarget> target;
@@ -99,7 +106,7 @@ int RunHost(const Options& options) {
       std::fprintf(stderr, "veltrax: %s; running headless\n", error.c_str());
     }
   }
-  if (!window && wantShot) {
+  if (!window && (wantShot || session.WantsScreenshots())) {
     std::string error;
     target = render::OffscreenTarget::Create(options.windowWidth, options.windowHeight, error);
     if (!target) {
@@ -109,13 +116,18 @@ int RunHost(const Options& options) {
   }
   std::unique_ptr<render::Renderer> renderer;
   if (target) renderer = std::make_unique<render::Renderer>(*target);
+  session.SetScreenshotter([&](const std::string& path) {
+    if (!renderer) return false;
+    renderer->RenderFrame(world);
+    return target->SavePng(path);
+  });
   world.LoadSceneImmediate(0);
 
   // Without a limit a headless run would never end: it stops after the screenshot,
   // or after ten seconds.
   Options o = options;
   const bool unlimited = o.frames < 0 && o.seconds < 0;
-  if (!window && unlimited && !wantShot) o.seconds = 10;
+  if (!window && unlimited && !wantShot && !session.EndsItself()) o.seconds = 10;
   bool shotTaken = false, shotSaved = false, running = true;
   auto last = std::chrono::steady_clock::now();
   while (running && !Finished(o, world)) {
@@ -131,7 +143,8 @@ int RunHost(const Options& options) {
       last = now;
       if (dt <= 0) dt = kFixedFrame;
     }
-    world.Step(dt);
+    session.BeforeFrame(world);
+    world.Step(session.FrameDelta(dt));
     // Headless runs draw only the frame that is photographed, so simulation stays fast.
     bool shotDue = wantShot && !shotTaken && world.time().unscaledTime >= options.screenshotAt;
     if (renderer && (window || shotDue)) {
@@ -142,10 +155,12 @@ int RunHost(const Options& options) {
       }
       target->Present();
     }
+    if (!session.AfterFrame(world)) running = false;
     if (shotTaken && unlimited && !window) break;
   }
   world.SendApplicationQuit();
   engine::Log::Info("ran {0} frames, {1} s", world.time().frameCount, world.time().unscaledTime);
+  if (int status = session.Finish(world); status != 0) return status;
   if (wantShot && !shotTaken) {
     std::fprintf(stderr, "veltrax: the run ended before --screenshot-at %g s; no screenshot taken\n", options.screenshotAt);
     return 1;

@@ -9,6 +9,7 @@
 #include "engine/Log.h"
 #include "engine/Math.h"
 #include "platform/device/UrlCheck.h"
+#include "platform/journal/Journal.h"
 
 namespace platform {
 namespace {
@@ -124,7 +125,9 @@ void Device::NotifyLowMemory() {
 
 bool Device::OpenURL(std::string_view url) {
   State& s = S();
-  if (!IsWebUrl(url)) {
+  const bool web = IsWebUrl(url);
+  if (Journal::enabled()) Journal::Write("url", {{"url", web ? std::string(url) : LoggableUrl(url)}, {"accepted", web}});
+  if (!web) {
     engine::Log::Warning("refused to open address \"{0}\": only http and https are allowed", LoggableUrl(url));
     return false;
   }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/Log.h"
@@ -53,6 +54,15 @@ struct State {
 State& S() {
   static State state;
   return state;
+}
+
+Input::Observer& TheObserver() {
+  static Input::Observer observer;
+  return observer;
+}
+
+void Notify(const InputEvent& e) {
+  if (TheObserver()) TheObserver()(e);
 }
 
 void Enqueue(const QueuedEvent& e) {
@@ -241,24 +251,29 @@ void Input::EndFrame() {
 }
 
 void Input::InjectPointer(PointerPhase phase, float x, float y) {
+  Notify({InputEvent::Kind::Pointer, 0, phase, x, y, 0, false});
   Enqueue({QueuedEvent::Kind::Pointer, kMouseSource, phase, {x, y}, 0, false});
 }
 
 void Input::InjectFinger(int64_t id, PointerPhase phase, float x, float y) {
   if (id == kMouseSource) return;  // reserved for the mouse
+  Notify({InputEvent::Kind::Finger, id, phase, x, y, 0, false});
   Enqueue({QueuedEvent::Kind::Pointer, id, phase, {x, y}, 0, false});
 }
 
 void Input::InjectMouseButton(int button, bool down) {
   if (button < 1 || button >= kMouseButtons) return;
+  Notify({InputEvent::Kind::MouseButton, 0, PointerPhase::Move, 0, 0, button, down});
   Enqueue({QueuedEvent::Kind::Button, 0, PointerPhase::Move, {}, button, down});
 }
 
 void Input::InjectMouseMove(float x, float y) {
+  Notify({InputEvent::Kind::MouseMove, 0, PointerPhase::Move, x, y, 0, false});
   Enqueue({QueuedEvent::Kind::Hover, kMouseSource, PointerPhase::Move, {x, y}, 0, false});
 }
 
 void Input::InjectKey(KeyCode key, bool down) {
+  Notify({InputEvent::Kind::Key, 0, PointerPhase::Move, 0, 0, static_cast<int>(key), down});
   Enqueue({QueuedEvent::Kind::Key, 0, PointerPhase::Move, {}, static_cast<int>(key), down});
 }
 
@@ -267,7 +282,25 @@ void Input::InjectBack() {
   InjectKey(KeyCode::Escape, false);
 }
 
-void Input::InjectReleaseAll() { Enqueue({QueuedEvent::Kind::ReleaseAll, 0, PointerPhase::Up, {}, 0, false}); }
+void Input::InjectReleaseAll() {
+  Notify({InputEvent::Kind::ReleaseAll, 0, PointerPhase::Up, 0, 0, 0, false});
+  Enqueue({QueuedEvent::Kind::ReleaseAll, 0, PointerPhase::Up, {}, 0, false});
+}
+
+void Input::SetObserver(Observer observer) { TheObserver() = std::move(observer); }
+
+void Input::Inject(const InputEvent& e) {
+  switch (e.kind) {
+    case InputEvent::Kind::Pointer: InjectPointer(e.phase, e.x, e.y); break;
+    case InputEvent::Kind::Finger: InjectFinger(e.finger, e.phase, e.x, e.y); break;
+    case InputEvent::Kind::MouseButton: InjectMouseButton(e.index, e.down); break;
+    case InputEvent::Kind::MouseMove: InjectMouseMove(e.x, e.y); break;
+    case InputEvent::Kind::Key:
+      if (e.index >= 0 && e.index < kKeyCount) InjectKey(static_cast<KeyCode>(e.index), e.down);
+      break;
+    case InputEvent::Kind::ReleaseAll: InjectReleaseAll(); break;
+  }
+}
 
 void Input::Reset() {
   State& s = S();

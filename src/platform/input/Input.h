@@ -15,6 +15,7 @@
 // exactly one touch. A finger on a touch screen is a touch and also drives mouse
 // button 0, as phones do for scripts that only read the mouse.
 #include <cstdint>
+#include <functional>
 
 #include "engine/Math.h"
 
@@ -33,6 +34,18 @@ struct Touch {
 enum class KeyCode { Escape, Space, Return };
 
 enum class PointerPhase { Down, Move, Up };
+
+// One call of an Inject function as a recorder sees it; injecting the same events
+// before the same frames reproduces the input exactly (replays).
+struct InputEvent {
+  enum class Kind { Pointer, Finger, MouseButton, MouseMove, Key, ReleaseAll };
+  Kind kind = Kind::Pointer;
+  int64_t finger = 0;  // Finger: the source's own finger number
+  PointerPhase phase = PointerPhase::Move;
+  float x = 0, y = 0;
+  int index = 0;  // MouseButton: the button; Key: the KeyCode's value
+  bool down = false;
+};
 
 class Input {
  public:
@@ -72,6 +85,12 @@ class Input {
   // Lifts everything held, for when the window loses focus or the app goes to the
   // background and the matching releases will never arrive.
   static void InjectReleaseAll();
+
+  // Sees every injected event before it is queued (one observer; empty to stop).
+  using Observer = std::function<void(const InputEvent&)>;
+  static void SetObserver(Observer observer);
+  // Injects an observed event again, through the matching Inject call.
+  static void Inject(const InputEvent& event);
 
   // Forgets every touch, key and queued event (tests, scene resets).
   static void Reset();

@@ -1,0 +1,318 @@
+#include "app/Session.h"
+
+#include <cmath>
+#include <cstdio>
+#include <stdexcept>
+
+#include "app/Host.h"
+#include "app/automation/AppStateWatcher.h"
+#include "app/automation/PointerBridge.h"
+#include "app/automation/Script.h"
+#include "app/automation/StoreSeed.h"
+#include "engine/CrashReporter.h"
+#include "engine/World.h"
+#include "platform/DataFolder.h"
+#include "platform/automation/ScriptedAdOutcomes.h"
+#include "platform/clock/FileTime.h"
+#include "platform/clock/WallClock.h"
+#include "platform/device/Device.h"
+#include "platform/input/Input.h"
+#include "platform/input/SdlEvents.h"
+#include "platform/journal/Journal.h"
+#include "platform/store/Prefs.h"
+#include "render/Screen.h"
+#include "ui/EventSystem.h"
+
+namespace app {
+namespace {
+
+using platform::FileTime;
+using platform::Input;
+
+int Say(int status, const std::string& what) {
+  std::fprintf(stderr, "veltrax: %s\n", what.c_str());
+  return status;
+}
+
+const char* TapFailure(ui::TapResult r) {
+  switch (r) {
+    case ui::TapResult::NotFound: return "no active UI element has that object name";
+    case ui::TapResult::NotVisible: return "the element is not on the screen";
+    case ui::TapResult::Blocked: return "something else covers the element (see the log)";
+    case ui::TapResult::Tapped: break;
+  }
+  return "";
+}
+
+}  // namespace
+
+Session::Session() = default;
+
+Session::~Session() {
+  Input::SetObserver({});
+  if (eventHook_) RemoveEventHook(eventHook_);
+  if (crashListener_) engine::CrashReporter::RemoveListener(crashListener_);
+  if (store_) {
+    store_->Flush(platform::FlushMode::Sync);
+    platform::Prefs::Bind(nullptr);
+  }
+  platform::Journal::Close();
+  platform::WallClock::UseSystemClock();
+  platform::ScriptedAdOutcomes::Clear();
+}
+
+int Session::Start(const Options& given) {
+  options_ = given;
+  if (int status = Validate(); status != kContinue) return status;
+  if (int status = OpenStore(); status != kContinue) return status;
+  StartClock();
+  if (!options_.journalPath.empty())
+    crashListener_ = engine::CrashReporter::AddListener([](const engine::CrashReporter::Entry& e) {
+      platform::Journal::Write("crash", {{"context", e.context}, {"message", e.message}});
+    });
+  if (recorder_.isOpen()) {
+    RecordingSettings s{options_.seedGiven ? options_.seed : 1, options_.fixedDt, options_.windowWidth,
+                        options_.windowHeight, FileTime::FormatIso8601(pinnedStart_, pinnedOffset_), options_.offline,
+                        options_.testMode, options_.demo, options_.autostart, options_.bot, options_.remoteConfigUrl,
+                        store_->Entries()};
+    recorder_.WriteSettings(s);
+    Input::SetObserver([this](const platform::InputEvent& e) {
+      Action a;
+      a.kind = Action::Kind::Input;
+      a.input = e;
+      const engine::World* w = engine::World::Current();
+      Record(a, w ? w->time().frameCount : 0);
+    });
+  }
+  if (options_.offline) platform::Device::SetOffline(true);
+  return kContinue;
+}
+
+// Everything that can be wrong with the harness inputs is found here, before the store
+// is opened, so a typo never leaves a half-seeded store behind.
+int Session::Validate() {
+  const Options& o = options_;
+  if (!o.replayPath.empty() && (!o.scriptPath.empty() || !o.recordPath.empty() || !o.now.empty() || !o.sets.empty()))
+    return Say(2, "--replay brings its own input, clock and store; it cannot be combined with --script, --record, "
+                  "--now or --set");
+  if (!o.now.empty()) {
+    auto instant = FileTime::ParseIso8601(o.now);
+    if (!instant)
+      return Say(2, "--now '" + o.now + "': expected a time with its zone, such as 2027-01-04T20:00:00Z or "
+                    "2027-01-04T21:00:00+01:00");
+    pin_ = true;
+    pinnedStart_ = instant->ticks;
+    pinnedOffset_ = instant->utcOffsetMinutes;
+  }
+  StoreSeed::Parsed seeds = StoreSeed::Parse(o.sets);
+  if (!seeds.error.empty()) return Say(2, seeds.error);
+  seeds_ = std::move(seeds.entries);
+  if (!o.scriptPath.empty()) {
+    Script::Parsed script = Script::Load(o.scriptPath);
+    if (!script.error.empty()) return Say(2, script.error);
+    actions_ = std::move(script.actions);
+    source_ = o.scriptPath;
+  }
+  if (!o.replayPath.empty()) {
+    Recording::Loaded loaded = Recording::Load(o.replayPath);
+    if (!loaded.error.empty()) return Say(2, loaded.error);
+    const RecordingSettings& s = loaded.recording.settings;
+    auto instant = FileTime::ParseIso8601(s.now);
+    if (!instant) return Say(2, o.replayPath + ":1: member \"now\" is not a time with its zone");
+    pin_ = true;
+    pinnedStart_ = instant->ticks;
+    pinnedOffset_ = instant->utcOffsetMinutes;
+    replay_ = std::move(loaded.recording);
+    actions_ = replay_->actions;
+    source_ = o.replayPath;
+    Options& r = options_;
+    r.seed = s.seed;
+    r.seedGiven = true;
+    r.fixedDt = s.fixedDt;
+    r.windowWidth = s.windowWidth;
+    r.windowHeight = s.windowHeight;
+    r.offline = s.offline;
+    r.testMode = s.testMode;
+    r.demo = s.demo;
+    r.autostart = s.autostart;
+    r.bot = s.bot;
+    r.remoteConfigUrl = s.remoteConfigUrl;
+  }
+  std::string error;
+  if (!o.journalPath.empty() && !platform::Journal::Open(o.journalPath, error)) return Say(2, error);
+  if (!o.recordPath.empty() && !recorder_.Open(o.recordPath, error)) return Say(2, error);
+  return kContinue;
+}
+
+int Session::OpenStore() {
+  std::filesystem::path folder;
+  try {
+    folder = platform::DataFolder::Resolve(options_.dataDir);
+  } catch (const std::runtime_error& e) {
+    return Say(1, e.what());
+  }
+  if (replay_) {
+    // A replay starts from the store the recorded session found, exactly, and leaves
+    // the saves in the data folder alone.
+    store_ = platform::PrefStore::InMemory();
+    StoreSeed::Apply(replay_->settings.store, *store_);
+  } else {
+    try {
+      store_ = platform::PrefStore::Open(folder);
+    } catch (const platform::PrefStoreLockedError&) {
+      return Say(1, "another Veltrax is running with the data folder " + folder.string() + "; close it first");
+    }
+    StoreSeed::Apply(seeds_, *store_);
+    store_->Flush(platform::FlushMode::Sync);
+  }
+  platform::Prefs::Bind(store_.get());
+  engine::CrashReporter::SetReportFile((folder / "crash_reports.log").string());
+  return kContinue;
+}
+
+// A recording pins the clock too (at the real start when --now is absent), so the
+// replay reads exactly the instants the session read.
+void Session::StartClock() {
+  if (!pin_ && recorder_.isOpen()) {
+    pin_ = true;
+    pinnedStart_ = platform::WallClock::NowFileTime();
+    pinnedOffset_ = platform::WallClock::utcOffsetMinutes();
+  }
+  if (pin_) platform::WallClock::Pin(pinnedStart_, pinnedOffset_);
+  else platform::WallClock::UseSystemClock();
+}
+
+void Session::Attach(engine::World& world) {
+  world.Assemble([&] {
+    engine::GameObject* go = world.CreateGameObject("AppStateWatcher");
+    go->SetDontDestroyOnLoad(true);
+    auto* watcher = go->AddComponent<AppStateWatcher>();
+    watcher->onPause = [this](bool paused) {
+      if (paused) store_->Flush(platform::FlushMode::Sync);
+      Action a;
+      a.kind = Action::Kind::Pause;
+      a.on = paused;
+      Record(a, engine::World::Get().time().frameCount);
+    };
+    watcher->onFocus = [this](bool focused) {
+      Action a;
+      a.kind = Action::Kind::Focus;
+      a.on = focused;
+      Record(a, engine::World::Get().time().frameCount);
+    };
+    watcher->onQuit = [this] { store_->Flush(platform::FlushMode::Sync); };
+  });
+  // A replay is the only input; the live mouse and keys would change the session.
+  if (!replay_) eventHook_ = AddEventHook([](const SDL_Event& e) { platform::HandleSdlEvent(e); });
+}
+
+bool Session::EndsItself() const {
+  if (replay_) return replay_->endFrame >= 0;
+  for (const Action& a : actions_)
+    if (a.kind == Action::Kind::Quit) return true;
+  return false;
+}
+
+bool Session::WantsScreenshots() const {
+  for (const Action& a : actions_)
+    if (a.kind == Action::Kind::Screenshot) return true;
+  return false;
+}
+
+void Session::BeforeFrame(engine::World& world) {
+  const engine::TimeState& t = world.time();
+  while (!stop_ && next_ < actions_.size()) {
+    const Action& a = actions_[next_];
+    // Script times are met by the first frame that starts at or after them.
+    const bool due = replay_ ? a.frame <= t.frameCount : a.at <= t.unscaledTime + 1e-9;
+    if (!due) break;
+    ++next_;
+    Run(a, world);
+  }
+  Input::BeginFrame();
+  PointerBridge::Pump();
+}
+
+float Session::FrameDelta(float dt) {
+  if (replay_ && !replay_->settings.fixedDt && frames_ < static_cast<int64_t>(replay_->frameTimes.size()))
+    dt = replay_->frameTimes[static_cast<size_t>(frames_)];
+  if (recorder_.isOpen() && !options_.fixedDt) recorder_.FrameTime(frames_, dt);
+  ++frames_;
+  realElapsed_ += dt;
+  if (pin_) {
+    // Fixed frames are exact fractions of a second; measured ones are summed.
+    const int64_t ticks = options_.fixedDt ? frames_ * FileTime::kTicksPerSecond / kFixedFrameRate
+                                           : std::llround(realElapsed_ * FileTime::kTicksPerSecond);
+    platform::WallClock::SetElapsed(ticks);
+  }
+  return dt;
+}
+
+bool Session::AfterFrame(engine::World& world) {
+  Input::EndFrame();
+  for (const std::string& path : pendingShots_)
+    if (!shooter_ || !shooter_(path)) status_ = status_ ? status_ : Say(1, "could not save the screenshot " + path);
+  pendingShots_.clear();
+  if (store_->IsDirty()) store_->Flush();
+  if (replay_ && replay_->endFrame >= 0 && world.time().frameCount >= replay_->endFrame) return false;
+  return !stop_ && !platform::Device::quitRequested();
+}
+
+int Session::Finish(engine::World& world) {
+  if (recorder_.isOpen()) recorder_.End(world.time().frameCount);
+  store_->Flush(platform::FlushMode::Sync);
+  return status_;
+}
+
+void Session::Run(const Action& a, engine::World& world) {
+  const float w = static_cast<float>(render::Screen::width()), h = static_cast<float>(render::Screen::height());
+  const float x = a.xFraction ? a.x * w : a.x, y = a.yFraction ? a.y * h : a.y;
+  switch (a.kind) {
+    case Action::Kind::Tap: {
+      ui::EventSystem* events = ui::EventSystem::Current();
+      const ui::TapResult r = events ? events->Tap(a.text) : ui::TapResult::NotFound;
+      if (r != ui::TapResult::Tapped) return Fail(a, "tap " + a.text + ": " + TapFailure(r), 2);
+      Record(a, world.time().frameCount);
+      break;
+    }
+    case Action::Kind::Down: Input::InjectPointer(platform::PointerPhase::Down, x, y); break;
+    case Action::Kind::Move: Input::InjectPointer(platform::PointerPhase::Move, x, y); break;
+    case Action::Kind::Up: Input::InjectPointer(platform::PointerPhase::Up, Input::mousePosition().x, Input::mousePosition().y); break;
+    case Action::Kind::Back: Input::InjectBack(); break;
+    case Action::Kind::Focus:
+    case Action::Kind::Pause: {
+      // Losing the window or going to the background lifts what is held, as the window
+      // host does (a replay has that release in its input already).
+      const bool leaving = a.kind == Action::Kind::Focus ? !a.on : a.on;
+      if (leaving && !replay_) Input::InjectReleaseAll();
+      if (a.kind == Action::Kind::Focus) world.SendApplicationFocus(a.on);
+      else world.SendApplicationPause(a.on);
+      break;
+    }
+    case Action::Kind::Offline:
+      platform::Device::SetOffline(a.on);
+      Record(a, world.time().frameCount);
+      break;
+    case Action::Kind::Ad:
+      platform::ScriptedAdOutcomes::Push(a.ad);
+      Record(a, world.time().frameCount);
+      break;
+    case Action::Kind::Screenshot: pendingShots_.push_back(a.text); break;
+    case Action::Kind::Quit: platform::Device::Quit(); break;
+    case Action::Kind::Input: Input::Inject(a.input); break;
+  }
+}
+
+void Session::Record(Action action, int64_t frame) {
+  if (!recorder_.isOpen()) return;
+  action.frame = frame;
+  recorder_.Add(action);
+}
+
+void Session::Fail(const Action& a, const std::string& what, int status) {
+  Say(status, source_ + ":" + std::to_string(a.line) + ": " + what);
+  status_ = status;
+  stop_ = true;
+}
+
+}  // namespace app
