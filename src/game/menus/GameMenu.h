@@ -40,10 +40,12 @@ class GameMenu : public Menu {
   engine::Ref<ui::Text> scoreText;
   engine::Ref<ui::Button> _settingsBtn;
   engine::Ref<ui::Button> _UpgradeBtn;
+  // Scene references to transforms are held as their objects (a transform is part of
+  // its object, not a separately tracked one).
   // Child 0: the medal icon flying medals aim at; child 1: the count text. Carries a
   // canvas group for fading.
-  engine::Ref<engine::Transform> _medalsCountParent;
-  engine::Ref<engine::Transform> _starIcon;
+  engine::Ref<engine::GameObject> _medalsCountParent;
+  engine::Ref<engine::GameObject> _starIcon;
   std::string _medalPrefab = "HudMedal";  // template name of one flying medal image
   engine::Ref<ui::Text> _presentLevel;
   engine::Ref<ui::Slider> _levelProgressBar;
@@ -52,7 +54,7 @@ class GameMenu : public Menu {
   engine::Ref<ui::Text> _cannonName;
   engine::Ref<ui::Text> _startCount;
   engine::Ref<ui::RectTransform> _topui;
-  engine::Ref<engine::Transform> _bottomPowerupParent, _rightPowerupParent, _leftPowerupParent;
+  engine::Ref<engine::GameObject> _bottomPowerupParent, _rightPowerupParent, _leftPowerupParent;
   engine::Ref<ui::CanvasGroup> _powerups;
   engine::Ref<ui::RectTransform> _tankbullets, _bulletDamage, _tankHealth;
   engine::Ref<WavePanelScript> _wavePanelScript;
@@ -102,7 +104,11 @@ class GameMenu : public Menu {
   void OnDisable() override;
   void Update() override;
   void OnApplicationPause(bool paused) override;
-  void OnApplicationFocus(bool focused) override;
+
+  static constexpr int kDefaultMedalsReward = 50;
+  static constexpr int kMaxMedalsReward = 100000;
+  // Flying medal images are decoration: a huge reward must not spawn thousands.
+  static constexpr int kMaxFlyingMedals = 40;
 
  private:
   void AnimateInMenu();
@@ -113,9 +119,11 @@ class GameMenu : public Menu {
   void ApplyPowerupSide();
   void PauseOnFocusChange();
   engine::Coroutine MedalCollection(int medals, std::function<void()> callback);
-  engine::Coroutine UnlockReviveVideo();
+  void FlyMedals(int count);
   engine::Coroutine UnlockBackKey();
   GameManager* Session() const;
+
+  bool _wasLiving = false;
 };
 
 }  // namespace game

@@ -7,7 +7,6 @@
 
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "engine/Transform.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuType.h"
 #include "game/session/Singleton.h"
@@ -24,7 +23,7 @@ class MenuController : public Singleton<MenuController> {
  public:
   // Every screen of the scene, registered in this order at creation.
   std::vector<engine::Ref<Menu>> _menus;
-  engine::Ref<engine::Transform> _adLoading;
+  engine::Ref<engine::GameObject> _adLoading;
   engine::Ref<TutorialPanel> _tutorialPanel;
   // MenuType value -> registered screen (null: not registered).
   std::array<engine::Ref<Menu>, kMenuTypeCount> _menuTable{};

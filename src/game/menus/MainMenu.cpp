@@ -1,0 +1,51 @@
+#include "game/menus/MainMenu.h"
+
+#include <exception>
+
+#include "engine/CrashReporter.h"
+#include "engine/GameObject.h"
+#include "game/menus/MenuController.h"
+#include "game/meteors/MeteorSpawner.h"
+#include "game/session/GameData.h"
+#include "game/tank/Cannon.h"
+#include "game/session/GameManager.h"
+#include "ui/Button.h"
+#include "ui/RectTransform.h"
+
+namespace game {
+
+void MainMenu::Awake() {
+  Menu::Awake();
+  OnButtonPressed(_playBtn.get(), [this] { StartGame(); });
+}
+
+void MainMenu::OnEnable() {
+  if (ui::Button* play = _playBtn.get()) play->interactable = true;
+}
+
+void MainMenu::StartGame() { GameStartAction(); }
+
+// A second press during the start (or once a run is going) starts nothing.
+void MainMenu::GameStartAction() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm || gm->_gameStarted) return;
+  ui::Button* play = _playBtn.get();
+  if (play && !play->interactable) return;
+  try {
+    if (play) play->interactable = false;
+    if (MenuController* mc = MenuController::Instance()) mc->backBtnDisabled = true;
+    GameData::SetGamePlayed(GameData::GamePlayed() + 1);
+  } catch (const std::exception& e) {
+    engine::CrashReporter::RecordException("MainMenu.GameStartAction", e);
+  }
+  if (MeteorSpawner* spawner = MeteorSpawner::Instance)
+    if (Cannon* cannon = spawner->_cannon.get()) cannon->gameObject().SetActive(true);
+  gm->StartGame();
+  if (MenuController* mc = MenuController::Instance()) mc->SwitchMenu(MenuType::Gameplay);
+}
+
+void MainMenu::DisableParticalsOnMenuChange() {
+  if (ui::RectTransform* particles = _particalOfFreeGift.get()) particles->gameObject().SetActive(false);
+}
+
+}  // namespace game

@@ -1,0 +1,31 @@
+#pragma once
+// The home screen (MenuType::Main). For now it carries the title and the play button;
+// the balances, the bottom bar and its features come with the home screen's own work.
+#include "engine/Object.h"
+#include "game/menus/Menu.h"
+
+namespace ui {
+class Button;
+class RectTransform;
+}  // namespace ui
+
+namespace game {
+
+class MainMenu : public Menu {
+ public:
+  engine::Ref<ui::Button> _playBtn;
+  engine::Ref<ui::RectTransform> _particalOfFreeGift;
+
+  // Play: starts the run once (GameManager::StartGame) and switches to the HUD.
+  void StartGame();
+  void DisableParticalsOnMenuChange();
+  ui::Button* GetplayBtnReff() const { return _playBtn.get(); }
+
+  void Awake() override;
+  void OnEnable() override;
+
+ private:
+  void GameStartAction();
+};
+
+}  // namespace game

@@ -1,0 +1,99 @@
+#include "game/menus/ScreenFlows.h"
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/MenuController.h"
+#include "game/meteors/MeteorSpawner.h"
+#include "game/progression/TankUpgradeMenu.h"
+#include "game/session/EventHandler.h"
+#include "game/session/GameManager.h"
+#include "game/tank/Cannon.h"
+#include "game/tank/Missiles.h"
+
+namespace game {
+
+namespace {
+
+GameMenu* Hud() {
+  MenuController* mc = MenuController::Instance();
+  return mc ? mc->GetMenuAs<GameMenu>(MenuType::Gameplay) : nullptr;
+}
+
+void CloseTop() {
+  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
+}
+
+// Time back to 1, the HUD visible again with the wave banner of a level start.
+void ResumePlay() {
+  engine::Time::SetTimeScale(1);
+  if (GameMenu* hud = Hud()) {
+    hud->ChangeMenuAlpha(1);
+    hud->CheckForWaveCompletePanel(true);
+  }
+  if (GameManager* gm = GameManager::Instance) gm->midLevelScreenOn = false;
+}
+
+}  // namespace
+
+void ScreenFlows::LevelCompleteOpened() {
+  GameManager* gm = GameManager::Instance;
+  if (!gm) return;
+  if (Cannon* cannon = gm->_cannon.get()) cannon->canMove = false;
+  if (Missiles* gun = gm->_missiles.get()) gun->touchDownOn = false;
+  gm->starsCollectedThisLevel = 0;
+  gm->midLevelScreenOn = true;
+}
+
+void ScreenFlows::ContinueFromLevelComplete() {
+  EventHandler::InvokePauseAction(false);
+  GameManager* gm = GameManager::Instance;
+  if (gm) {
+    if (gm->_bossLevelActive) {
+      EventHandler::InvokeBossLevelStarted(true);
+    } else {
+      gm->SpawnMetorSpawner();
+      if (MeteorSpawner* spawner = gm->GetMeteorSpawner()) spawner->StartSpawningMeteor(true);
+    }
+    if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
+  }
+  CloseTop();
+  ResumePlay();
+}
+
+void ScreenFlows::ContinueFromStageComplete() {
+  EventHandler::InvokePauseAction(false);
+  if (GameManager* gm = GameManager::Instance) {
+    gm->SpawnMetorSpawner();
+    if (MeteorSpawner* spawner = gm->GetMeteorSpawner()) spawner->StartSpawningMeteor(true);
+    if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
+  }
+  CloseTop();
+  ResumePlay();
+  // The next level starts on the first touch, as after the home screen.
+  if (GameMenu* hud = Hud()) hud->EnableHandMovementPanel();
+}
+
+void ScreenFlows::GiveUp() {
+  engine::Time::SetTimeScale(1);
+  if (engine::World* world = engine::World::Current()) world->LoadScene(world->activeSceneIndex());
+}
+
+void ScreenFlows::ResumeFromSettings() {
+  if (engine::Time::timeScale() == 0) {
+    engine::Time::SetTimeScale(1);
+    EventHandler::InvokePauseAction(false);
+  }
+  CloseTop();
+}
+
+void ScreenFlows::SkipTankUpgrade() {
+  MenuController* mc = MenuController::Instance();
+  if (!mc) return;
+  auto* offer = mc->GetMenuAs<TankUpgradeMenu>(MenuType::UpgradeTank);
+  const bool afterLoss = offer && offer->_TankUpgradeType == TankUpgradeType::gameOver;
+  mc->SwitchMenu(afterLoss ? MenuType::Revive : MenuType::LevelComplete);
+}
+
+}  // namespace game
