@@ -137,7 +137,7 @@ void Meteor::OnDisable() {
   _freezeDeferred = false;
   if (_frozen) EnableFreezePowerup(false);
   engine::Tweens().Kill(&gameObject());
-  if (render::TextRenderer* t = textHealth.get()) engine::Tweens().Kill(t->transform());
+  _numberPunch.Kill();
 }
 
 void Meteor::SetHealth() {
@@ -194,9 +194,9 @@ void Meteor::TakeDamage(int damage) {
     ShowHitFlash();
     if (render::TextRenderer* t = textHealth.get()) {
       engine::Transform& nt = t->transform();
-      engine::Tweens().Kill(nt);
+      _numberPunch.Kill();
       nt.SetLocalScale({meteor_style::kNumberPunch, meteor_style::kNumberPunch});
-      engine::Tweens().DOScale(nt, 1.0f, meteor_style::kNumberPunchTime).SetEase(engine::Ease::OutQuad);
+      _numberPunch = engine::Tweens().DOScale(nt, 1.0f, meteor_style::kNumberPunchTime).SetEase(engine::Ease::OutQuad);
     }
   }
   if (GameManager* gm = Session()) gm->AddToCurrentScore(credited);

@@ -9,6 +9,7 @@
 #include "engine/Coroutine.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "engine/Tween.h"
 #include "game/meteors/BombName.h"
 
 namespace engine {
@@ -113,6 +114,7 @@ class Meteor : public engine::Behaviour {
   bool _freezeDeferred = false;
   float _hitFlashTime = 0;
   engine::CoroutineHandle _freezeRoutine;
+  engine::Tween _numberPunch;
   std::string _numberText;  // what the number shows, so a redraw without change is free
   int _shownHealth = -1;
 };
