@@ -66,7 +66,9 @@ void Cannon::OnDisable() {
 void Cannon::Start() {
   if (!cam) cam = render::Camera::main();
   if (!rb) rb = gameObject().GetComponent<physics::Rigidbody2D>();
-  pos = rb ? rb->position() : transform().position();
+  // The transform is the body's pose; a body placed by code this frame has not been
+  // moved there by the physics step yet.
+  pos = transform().position();
   UpdateCannonSpeed(false);
   ApplySkin();
 }
@@ -88,7 +90,7 @@ void Cannon::FixedUpdate() {
   physics::Rigidbody2D* body = rb.get();
   if (!body) return;
   if (_isMoving && canMove && _notDestroyed) {
-    body->SetVelocity((pos - body->position()) * CannonSpeed);
+    body->SetVelocity((pos - transform().position()) * CannonSpeed);
     if (SecondaryCannon* second = _secCannonScript.get()) {
       second->MoveToX(-transform().position().x);
       second->Fire();

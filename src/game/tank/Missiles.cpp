@@ -84,8 +84,9 @@ void Missiles::Start() {
   for (int i = 0; i < missilesCount; ++i) {
     engine::GameObject* obj = w.Instantiate(missilePrefab, &gameObject());
     if (!obj) break;
-    obj->SetActive(false);
-    if (auto* m = obj->GetComponent<MissileBehaviour>()) {
+    auto* m = obj->GetComponent<MissileBehaviour>();
+    obj->SetActive(false);  // a bullet that leaves play queues itself (OnDisable)
+    if (m && !m->queued) {
       m->queued = true;
       missilesQueue.Enqueue(m);
     }

@@ -1,0 +1,386 @@
+// The tank and its guns in a headless scene stepped at fixed times, driven through the
+// real input facade: finger following, shot timing, spreads, the bullet pool, the hit
+// flash and the shield, the destruction sequence, the secondary tank and guided missiles.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Random.h"
+#include "engine/Time.h"
+#include "engine/World.h"
+#include "game/meteors/Meteor.h"
+#include "game/meteors/MeteorTemplates.h"
+#include "game/progression/TankDataScriptable.h"
+#include "game/session/EventHandler.h"
+#include "game/session/GameData.h"
+#include "game/session/GameManager.h"
+#include "game/tank/Cannon.h"
+#include "game/tank/GuidedMissile.h"
+#include "game/tank/MissileBehaviour.h"
+#include "game/tank/Missiles.h"
+#include "game/tank/SecondaryCannon.h"
+#include "game/tank/TankTemplates.h"
+#include "physics/BoxCollider2D.h"
+#include "physics/PhysicsWorld2D.h"
+#include "physics/Rigidbody2D.h"
+#include "platform/input/Input.h"
+#include "platform/store/PrefStore.h"
+#include "platform/store/Prefs.h"
+#include "render/Camera.h"
+#include "render/Palette.h"
+#include "render/Screen.h"
+#include "render/SpriteRenderer.h"
+
+namespace game {
+namespace {
+
+using engine::Vec2;
+using platform::Input;
+using platform::PointerPhase;
+
+constexpr float kStep = 0.02f;
+constexpr float kTankY = -4.0f;
+// 1080 x 1920 pixels show 10 world units of height: 192 pixels per unit, x 0 at 540.
+constexpr float kPixelsPerUnit = 192;
+Vec2 ScreenOf(Vec2 world) { return {540 + world.x * kPixelsPerUnit, 960 + world.y * kPixelsPerUnit}; }
+
+class TankScene : public testing::Test {
+ protected:
+  void SetUp() override {
+    platform::Prefs::Bind(store_.get());
+    Input::Reset();
+    render::Screen::Set(1080, 1920);
+    engine::Random::InitState(7);
+    GameData::SetTankIndex(0);
+    GameData::SetTankSkinIndex(0);
+    GameData::SetBulletSpeed(1.5f);
+    RegisterMeteorTemplates(world);
+    TankTemplates::RegisterTemplates(world);
+    world.CreateGameObject("Camera")->AddComponent<render::Camera>();
+    gm = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    Step();
+    ASSERT_EQ(GameManager::Instance, gm);
+    // Each test edits upgrade levels on its own copy of the tank table.
+    gm->_tankDataScriptable = std::make_shared<TankDataScriptable>(*TankDataScriptable::Shared());
+    gm->_PlayerIsLiving = true;
+    gm->_gameStarted = true;
+    BuildTank();
+  }
+
+  void TearDown() override {
+    Input::Reset();
+    platform::Prefs::Bind(nullptr);
+  }
+
+  void BuildTank() {
+    engine::GameObject* obj = world.Instantiate(TankTemplates::kCannon);
+    ASSERT_NE(obj, nullptr);
+    obj->transform().SetPosition({0, kTankY});
+    cannon = obj->GetComponent<Cannon>();
+    gun = obj->GetComponentInChildren<Missiles>(true);
+    gm->_cannon = cannon;
+    gm->_missiles = gun;
+    Step();
+    ASSERT_EQ(Missiles::Instance, gun);
+  }
+
+  void Step() {
+    Input::BeginFrame();
+    world.Step(kStep);
+    Input::EndFrame();
+  }
+  void Run(float seconds) {
+    for (float t = 0; t < seconds - 1e-4f; t += kStep) Step();
+  }
+
+  void FingerDown(Vec2 worldAt) {
+    Input::InjectPointer(PointerPhase::Down, ScreenOf(worldAt).x, ScreenOf(worldAt).y);
+    cannon->canMove = true;
+    gun->touchDownOn = true;
+  }
+  void FingerUp() {
+    Input::InjectPointer(PointerPhase::Up, 0, 0);
+    cannon->canMove = false;
+    gun->touchDownOn = false;
+  }
+
+  std::vector<MissileBehaviour*> BulletsInFlight() const {
+    std::vector<MissileBehaviour*> all, out;
+    for (const auto& r : world.roots()) r->GetComponentsInChildren(all, false);
+    for (MissileBehaviour* m : all)
+      if (!m->queued) out.push_back(m);
+    return out;
+  }
+
+  void SetUpgrade(int tank, int level) {
+    gm->_tankDataScriptable->Tanks[static_cast<size_t>(tank)].UpgradeLevel = level;
+  }
+
+  std::unique_ptr<platform::PrefStore> store_ = platform::PrefStore::InMemory();
+  engine::World world;
+  physics::PhysicsWorld2D physics{world};
+  GameManager* gm = nullptr;
+  Cannon* cannon = nullptr;
+  Missiles* gun = nullptr;
+};
+
+TEST_F(TankScene, TheTankClosesOnTheFingerAtTenTimesTheDistanceAndStopsWhenItLifts) {
+  EXPECT_FLOAT_EQ(cannon->CannonSpeed, Cannon::kPlaySpeed);
+  FingerDown({1.5f, 2.0f});
+  Step();  // the frame reads the finger; the next physics step moves the body
+  EXPECT_NEAR(cannon->pos.x, 1.5f, 1e-3f);
+  EXPECT_NEAR(cannon->pos.y, kTankY, 1e-4f);  // the target height never changes
+  const float before = cannon->transform().position().x;
+  Step();
+  const Vec2 v = cannon->rb->velocity();
+  EXPECT_NEAR(v.x, (1.5f - before) * 10, 0.05f);
+  EXPECT_NEAR(v.y, 0, 1e-3f);
+  Run(1.0f);
+  EXPECT_NEAR(cannon->transform().position().x, 1.5f, 0.01f);
+
+  // Lifting the finger keeps the last target and stops the body at the next step.
+  FingerUp();
+  Input::InjectPointer(PointerPhase::Down, ScreenOf({-2, 0}).x, ScreenOf({-2, 0}).y);  // a touch outside the area
+  Step();
+  Step();
+  EXPECT_NEAR(cannon->rb->velocity().x, 0, 1e-5f);
+  EXPECT_NEAR(cannon->pos.x, 1.5f, 1e-3f);
+}
+
+TEST_F(TankScene, ADestroyedTankIgnoresTheFinger) {
+  bool done = false;
+  cannon->CannonDestroySequence([&] { done = true; });
+  FingerDown({-2.0f, 0});
+  Run(0.5f);
+  EXPECT_NEAR(cannon->transform().position().x, 0, 1e-4f);
+  EXPECT_NEAR(cannon->rb->velocity().x, 0, 1e-5f);
+}
+
+TEST_F(TankScene, ShotsComeAtTheIntervalOfTheFireRateStatOnlyWhileTheFingerIsDown) {
+  gun->SetCanFire(true);
+  EXPECT_NEAR(gun->delay, 1.0f / 3.0f, 1e-6f);
+  GameData::SetBulletSpeed(2.0f);
+  EventHandler::InvokePauseAction(false);  // intervals are recomputed on every pause action
+  EXPECT_NEAR(gun->delay, 0.25f, 1e-6f);
+  GameData::SetBulletSpeed(std::nanf(""));
+  EventHandler::InvokePauseAction(false);
+  EXPECT_NEAR(gun->delay, 1.0f / 3.0f, 1e-6f);
+
+  // With the finger lifted nothing fires, however long the interval has passed.
+  Run(0.5f);
+  EXPECT_TRUE(BulletsInFlight().empty());
+
+  size_t shots = 0;
+  size_t last = gun->missilesQueue.Count();
+  FingerDown({0, 0});
+  for (float t = 0; t < 1.0f - 1e-4f; t += kStep) {
+    Step();
+    const size_t now = gun->missilesQueue.Count();
+    if (now < last) ++shots;
+    last = now;
+  }
+  // 1/3 s apart over one second, the first at once (the timer was past the interval).
+  EXPECT_EQ(shots, 3u);
+}
+
+TEST_F(TankScene, ASpreadLaysItsBulletsOutAcrossTheGunAndTheyFlyUp) {
+  for (int n = 1; n <= 5; ++n) {
+    SCOPED_TRACE(n);
+    gun->EnablePowerMissiles(false);
+    for (int i = 1; i < n; ++i) gun->EnablePowerMissiles(true);
+    gun->FireSpread();
+    Run(0.1f);
+    std::vector<MissileBehaviour*> bullets = BulletsInFlight();
+    ASSERT_EQ(bullets.size(), static_cast<size_t>(n));
+    std::array<float, Missiles::kMaxMissiles> offsets{};
+    Missiles::SpreadOffsets(n, gun->bulletSpacing, offsets);
+    const float muzzleX = gun->gTransform->transform().position().x;
+    std::vector<float> xs, want;
+    for (MissileBehaviour* b : bullets) {
+      xs.push_back(b->transform().position().x - muzzleX);
+      EXPECT_GT(b->rb->velocity().y, 10.0f);
+      EXPECT_EQ(b->bulletState, 0);
+    }
+    for (int i = 0; i < n; ++i) want.push_back(offsets[static_cast<size_t>(i)]);
+    std::sort(xs.begin(), xs.end());
+    std::sort(want.begin(), want.end());
+    for (int i = 0; i < n; ++i) EXPECT_NEAR(xs[static_cast<size_t>(i)], want[static_cast<size_t>(i)], 1e-3f);
+    EventHandler::InvokeRevivePerformed();  // clears the sky for the next count
+    Step();
+  }
+}
+
+TEST_F(TankScene, BulletsGoBackToThePoolWhenTheyLeaveThePlayAreaAndOnRevive) {
+  const size_t pooled = gun->missilesQueue.Count();
+  ASSERT_EQ(pooled, static_cast<size_t>(gun->missilesCount));
+  gun->FireSpread();
+  Step();
+  EXPECT_EQ(gun->missilesQueue.Count(), pooled - 1);
+  Run(1.5f);  // 14 units/s from the bottom: well past the top of the view
+  EXPECT_TRUE(BulletsInFlight().empty());
+  EXPECT_EQ(gun->missilesQueue.Count(), pooled);
+
+  for (int i = 0; i < 4; ++i) gun->EnablePowerMissiles(true);
+  gun->FireSpread();
+  Step();
+  EXPECT_EQ(BulletsInFlight().size(), 5u);
+  EventHandler::InvokeRevivePerformed();
+  EXPECT_TRUE(BulletsInFlight().empty());
+  EXPECT_EQ(gun->missilesQueue.Count(), pooled);
+  // Recycled bullets are reused: no new ones are made for the next spread.
+  gun->FireSpread();
+  Step();
+  std::vector<MissileBehaviour*> all;
+  for (const auto& r : world.roots()) r->GetComponentsInChildren(all, true);
+  EXPECT_EQ(all.size(), pooled);
+  EXPECT_EQ(gun->missilesQueue.Count(), pooled - 5);
+}
+
+TEST_F(TankScene, AHitFlashesThePartsRedUnlessTheShieldIsUp) {
+  render::SpriteRenderer* body = cannon->_cannonPartsToTransparent[0].get();
+  ASSERT_NE(body, nullptr);
+  gm->ShieldPowerup = true;
+  cannon->DamageEffect();
+  Run(0.1f);
+  EXPECT_EQ(body->color, render::palette::kWhite);
+
+  gm->ShieldPowerup = false;
+  cannon->DamageEffect();
+  Run(0.1f);
+  EXPECT_GT(body->color.r, 0.9f);
+  EXPECT_LT(body->color.g, 0.9f);
+  Run(0.7f);  // three loops of 0.2 s, then white again
+  EXPECT_EQ(body->color, render::palette::kWhite);
+}
+
+TEST_F(TankScene, TheDestructionSequenceRunsInRealTimeAndCallsBackOnce) {
+  gun->SetCanFire(true);
+  int calls = 0;
+  cannon->CannonDestroySequence([&] { ++calls; });
+  EXPECT_FALSE(cannon->_notDestroyed);
+  EXPECT_FALSE(gun->GetCanFireBool());
+  EXPECT_FALSE(cannon->_collider->enabled());
+  EXPECT_TRUE(cannon->_smoke->activeSelf());
+  EXPECT_EQ(cannon->_cannonPartsToTransparent[0]->color, (engine::Color{0.5f, 0.5f, 0.5f, 1}));
+  engine::Time::SetTimeScale(0);  // the session stops game time a second after the loss
+  Run(3.0f);
+  EXPECT_EQ(calls, 0);
+  Run(0.3f);
+  EXPECT_EQ(calls, 1);
+  Run(2.0f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_NEAR(cannon->_tankDriver->transform().localPosition().y, 1.5f, 1e-4f);
+
+  engine::Time::SetTimeScale(1);
+  cannon->ResetCannon();
+  EXPECT_TRUE(cannon->_notDestroyed);
+  EXPECT_TRUE(gun->GetCanFireBool());
+  EXPECT_TRUE(cannon->_collider->enabled());
+  EXPECT_FALSE(cannon->_smoke->activeSelf());
+  EXPECT_FALSE(cannon->_tankDriver->activeSelf());
+  EXPECT_NEAR(cannon->_HatchParent->transform().localRotation(), 107.4f, 1e-4f);
+  EXPECT_EQ(cannon->_cannonPartsToTransparent[0]->color, render::palette::kWhite);
+}
+
+TEST_F(TankScene, TheSecondaryTankComesWithTheTopUpgradeAndABossBombHitsItOnce) {
+  SetUpgrade(0, 3);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  SecondaryCannon* second = cannon->_secCannonScript.get();
+  ASSERT_NE(second, nullptr);
+  EXPECT_EQ(second->gameObject().tag(), "SecCannon");
+
+  // A boss bomb falling onto it: a dynamic body with a trigger, tagged as the boss drops it.
+  engine::GameObject* bomb = world.CreateGameObject("BossBombTest");
+  bomb->SetTag("BossBomb");
+  bomb->transform().SetPosition(second->transform().position());
+  world.Assemble([&] {
+    bomb->AddComponent<physics::Rigidbody2D>()->SetGravityScale(0);
+    bomb->AddComponent<physics::BoxCollider2D>(Vec2{0.3f, 0.3f})->SetTrigger(true);
+  });
+  engine::Ref<engine::GameObject> bombRef(bomb);
+  Run(0.1f);
+  EXPECT_EQ(second->health, SecondaryCannon::kHealth - 2);
+  EXPECT_FALSE(bombRef) << "the bomb is spent on the secondary tank";
+
+  // Choosing tank 1 removes it; the mirror follows the tank before that.
+  GameData::SetTankIndex(1);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  EXPECT_FALSE(cannon->_secCannonScript);
+}
+
+TEST_F(TankScene, TheSecondaryTankDiesAtZeroAndIsNotRebuilt) {
+  SetUpgrade(0, 3);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  engine::Ref<SecondaryCannon> second = cannon->_secCannonScript;
+  ASSERT_TRUE(second);
+  for (int i = 0; i < SecondaryCannon::kHealth; ++i) {
+    engine::GameObject rockLike(world, "rock");
+    rockLike.SetTag("Bomb");
+    second->OnTriggerEnter2D(rockLike);
+  }
+  Step();
+  EXPECT_FALSE(second);
+  EXPECT_TRUE(gm->SecTankDead);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  EXPECT_FALSE(cannon->_secCannonScript);
+}
+
+TEST_F(TankScene, SawBladesFollowTheTankAndItsLevel) {
+  GameData::SetTankIndex(2);
+  SetUpgrade(2, 3);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  ASSERT_TRUE(cannon->_blades[0]);
+  ASSERT_TRUE(cannon->_blades[1]);
+  EXPECT_NEAR(cannon->_blades[1]->transform().localRotation() - cannon->_blades[0]->transform().localRotation(), 180, 1e-3f);
+  GameData::SetTankIndex(0);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  EXPECT_FALSE(cannon->_blades[0]);
+  EXPECT_FALSE(cannon->_blades[1]);
+}
+
+TEST_F(TankScene, AGuidedMissileChasesALiveRockAndRetargetsWhenItDies) {
+  GameData::SetTankIndex(1);
+  SetUpgrade(1, 1);
+  EventHandler::InvokeTankChange(0);
+  std::vector<Meteor*> rocks;
+  for (Vec2 at : {Vec2{-2, 3}, Vec2{2, 3}}) {
+    engine::GameObject* obj = world.Instantiate("Meteor_Small");
+    ASSERT_NE(obj, nullptr);
+    obj->transform().SetPosition(at);
+    obj->SetActive(true);
+    Meteor* m = obj->GetComponent<Meteor>();
+    m->health = 1000;
+    rocks.push_back(m);
+  }
+  // A rock that has died and is waiting to be removed is never chosen.
+  rocks[1]->Destroyed = true;
+  Step();
+  GuidedMissile* missile = gun->SpawnGuidedMissile({0, kTankY});
+  ASSERT_NE(missile, nullptr);
+  Step();
+  ASSERT_TRUE(missile->target);
+  EXPECT_EQ(missile->target.get(), &rocks[0]->gameObject());
+  const float before = Vec2::Distance(missile->transform().position(), rocks[0]->transform().position());
+  Run(0.2f);
+  EXPECT_LT(Vec2::Distance(missile->transform().position(), rocks[0]->transform().position()), before);
+
+  // Its target goes: it keeps flying and takes the other rock once that one is live.
+  rocks[1]->Destroyed = false;
+  world.Destroy(&rocks[0]->gameObject());
+  Step();
+  Step();
+  ASSERT_TRUE(missile->gameObject().activeSelf());
+  EXPECT_EQ(missile->target.get(), &rocks[1]->gameObject());
+}
+
+}  // namespace
+}  // namespace game
