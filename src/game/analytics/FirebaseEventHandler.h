@@ -1,6 +1,8 @@
 #pragma once
 // Analytics events. Until the analytics service is wired, events are written to the
 // developer log with their parameter.
+#include <string_view>
+
 #include "game/analytics/AnalyticsEvent.h"
 #include "game/session/Singleton.h"
 
@@ -9,6 +11,9 @@ namespace game {
 class FirebaseEventHandler : public Singleton<FirebaseEventHandler> {
  public:
   void FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticParameter parameter, int value);
+  // A free-form event name ("level_complete_menu", "started_lv_3") that screens send
+  // straight to the analytics service, with one integer parameter.
+  static void LogEvent(std::string_view eventName, AnalyticParameter parameter, int value);
 };
 
 }  // namespace game

@@ -39,6 +39,10 @@ void SoundController::PlayAudio(AudioType type) { PlayOn(type, platform::AudioCh
 
 void SoundController::PlayLowVolumeAudio(AudioType type) { PlayOn(type, platform::AudioChannel::ReducedEffects); }
 
+void SoundController::PlayHomeScreenMusic() {
+  if (GameData::Music()) platform::AudioDevice::PlayMusic(platform::sounds::kMusicHome);
+}
+
 void SoundController::PlayGameScreenMusic() {
   if (GameData::Music()) platform::AudioDevice::PlayMusic(platform::sounds::kMusicGame);
 }

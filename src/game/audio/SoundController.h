@@ -13,6 +13,7 @@ class SoundController : public Singleton<SoundController> {
  public:
   void PlayAudio(AudioType type);
   void PlayLowVolumeAudio(AudioType type);
+  void PlayHomeScreenMusic();
   void PlayGameScreenMusic();
   // true: the boss track; false: the boss track ends and the gameplay track returns.
   void PlayBossLevelMusic(bool start);

@@ -50,4 +50,9 @@ void Utils::DestroyObject(engine::GameObject& parent) {
 
 void Utils::SetToastSink(ToastSink sink) { Sink() = std::move(sink); }
 
+void Utils::ShowToast(std::string_view message, float seconds) {
+  engine::Log::Info("toast: {0}", message);
+  if (Sink()) Sink()(message, seconds);
+}
+
 }  // namespace game
