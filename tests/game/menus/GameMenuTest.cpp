@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "engine/GameObject.h"
+#include "game/menus/GameMenu.h"
+#include "game/menus/HealthHearts.h"
+#include "game/progression/TankDataScriptable.h"
+#include "game/session/EventHandler.h"
+#include "game/session/GameManager.h"
+#include "game/tank/Cannon.h"
+#include "game/tank/Missiles.h"
+#include "game/tank/TankTemplates.h"
+#include "MenusTestSupport.h"
+#include "ui/Slider.h"
+#include "ui/Text.h"
+
+namespace {
+
+using game::GameManager;
+using game::MenuType;
+
+class HudTest : public menustest::MenusTest {
+ protected:
+  void SetUp() override {
+    MenusTest::SetUp();
+    game::TankTemplates::RegisterTemplates(world);
+    world.Assemble([&] {
+      gm = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
+      gm->_tankDataScriptable = std::make_shared<game::TankDataScriptable>(tanks);
+      cannon = world.CreateGameObject("Cannon")->AddComponent<game::Cannon>();
+      gun = world.CreateGameObject("Missiles")->AddComponent<game::Missiles>();
+    });
+    BuildMenus();
+    gm->_cannon = cannon;
+    gm->_missiles = gun;
+    hud = controller->GetMenuAs<game::GameMenu>(MenuType::Gameplay);
+    ASSERT_NE(hud, nullptr);
+  }
+  // A run in progress at `level` with `target` meteors, the HUD open over home.
+  void Play(int level, int target) {
+    gm->_currentLevel = level;
+    gm->BombForLevel = target;
+    gm->BombDestroyed = 0;
+    gm->_gameStarted = true;
+    gm->_PlayerIsLiving = true;
+    controller->SwitchMenu(MenuType::Gameplay);
+    Frame();
+  }
+  void Kills(int n) {
+    gm->BombDestroyed = n;
+    game::EventHandler::InvokeUpdateLevelScore();
+  }
+  std::string Label() const { return hud->_presentLevel->text; }
+  float Bar() const { return hud->_levelProgressBar->value(); }
+  float BarMax() const { return hud->_levelProgressBar->maxValue(); }
+
+  game::TankDataScriptable tanks{{game::TankProperties{}}};
+  GameManager* gm = nullptr;
+  game::Cannon* cannon = nullptr;
+  game::Missiles* gun = nullptr;
+  game::GameMenu* hud = nullptr;
+};
+
+TEST_F(HudTest, OrdinaryLevelCompletesOnTheLastKill) {
+  Play(1, 20);
+  EXPECT_EQ(Label(), "Lv. 1");
+  EXPECT_EQ(Bar(), 0);
+  EXPECT_EQ(BarMax(), 20);
+  Kills(19);
+  EXPECT_EQ(Bar(), 19);
+  EXPECT_EQ(gm->_currentLevel, 1);
+  Kills(20);
+  EXPECT_EQ(gm->_currentLevel, 2);
+  EXPECT_EQ(Label(), "Lv. 2");
+  EXPECT_EQ(Bar(), 0);
+}
+
+TEST_F(HudTest, FifthLevelBecomesABossStageWithoutLevelUp) {
+  Play(5, 20);
+  Kills(20);
+  EXPECT_EQ(gm->_currentLevel, 5);
+  EXPECT_TRUE(gm->_bossLevelActive);
+  EXPECT_EQ(Label(), "Evil Bombster");
+  EXPECT_EQ(BarMax(), 1);
+  EXPECT_EQ(Bar(), 1);
+  // Boss hits show the health left on the bar of maximum 1.
+  gm->_currentBossHealthPercentage = 0.4f;
+  game::EventHandler::InvokeUpdateLevelScore();
+  EXPECT_FLOAT_EQ(Bar(), 0.4f);
+  // The stage ends: the next progress update raises the level.
+  gm->_bossLevelActive = false;
+  game::EventHandler::InvokeBossLevelStarted(false);
+  EXPECT_EQ(gm->_currentLevel, 6);
+  EXPECT_EQ(Label(), "Lv. 6");
+}
+
+// The last kill lands while the tank is dead (bullets still in flight): the level-up
+// waits, and happens once the tank lives again, instead of being lost.
+TEST_F(HudTest, LastKillWhileTankIsDeadCompletesAfterRevive) {
+  Play(3, 10);
+  gm->_PlayerIsLiving = false;
+  Kills(10);
+  EXPECT_EQ(gm->_currentLevel, 3);
+  EXPECT_EQ(Bar(), 10);
+  Frame();
+  EXPECT_EQ(gm->_currentLevel, 3);
+  gm->_PlayerIsLiving = true;
+  Frame();
+  EXPECT_EQ(gm->_currentLevel, 4);
+  EXPECT_EQ(Label(), "Lv. 4");
+  Frame();
+  EXPECT_EQ(gm->_currentLevel, 4);
+}
+
+struct BarCase {
+  int target;
+  int destroyed;
+  float value;
+  float max;
+  int levelAfter;
+};
+
+class ProgressBarTable : public HudTest, public ::testing::WithParamInterface<BarCase> {};
+
+TEST_P(ProgressBarTable, ShowsKillsOverTarget) {
+  const BarCase c = GetParam();
+  Play(2, c.target);
+  Kills(c.destroyed);
+  EXPECT_FLOAT_EQ(Bar(), c.value);
+  EXPECT_FLOAT_EQ(BarMax(), c.max);
+  EXPECT_EQ(gm->_currentLevel, c.levelAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, ProgressBarTable,
+                         ::testing::Values(BarCase{0, 0, 0, 1, 2},     // no meteors: empty, never cleared
+                                           BarCase{0, 3, 0, 1, 2},     // kills without a target stay 0
+                                           BarCase{8, 4, 4, 8, 2},     // half way
+                                           BarCase{8, 12, 0, 8, 3}));  // past the target: cleared, bar reset
+
+TEST_F(HudTest, HalfSpeedWithoutAFingerFullSpeedWithOne) {
+  Play(1, 20);
+  gun->_canFire = true;
+  Frame();
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+  platform::Input::InjectPointer(platform::PointerPhase::Down, 540, 300);
+  Frames(2);
+  EXPECT_TRUE(cannon->_isMoving);
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  platform::Input::InjectPointer(platform::PointerPhase::Up, 540, 300);
+  Frames(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0.5f);
+  // The in-game settings stop time and are current: the rule leaves it alone.
+  hud->OnSettingBtnPresssed();
+  EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Home);
+  platform::Input::InjectPointer(platform::PointerPhase::Down, 540, 300);
+  Frames(2);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+}
+
+// The touch area gets the finger through the UI event system and drives the gun and
+// the tank; lifting the last finger stops them.
+TEST_F(HudTest, TouchAreaDrivesTankAndGun) {
+  Play(1, 20);
+  platform::Input::InjectPointer(platform::PointerPhase::Down, 540, 400);
+  Frames(2);
+  EXPECT_TRUE(gun->touchDownOn);
+  EXPECT_TRUE(cannon->canMove);
+  EXPECT_FALSE(hud->handMovementOverlay->activeSelf());
+  platform::Input::InjectPointer(platform::PointerPhase::Up, 540, 400);
+  Frames(2);
+  EXPECT_FALSE(gun->touchDownOn);
+  EXPECT_FALSE(cannon->canMove);
+}
+
+TEST_F(HudTest, HeartsFollowTheHealthBar) {
+  Play(1, 20);
+  hud->UpdateCannonHealthBar(2);
+  Frame();
+  EXPECT_EQ(hud->_cannonHealthBar->value(), 2);
+  EXPECT_EQ(game::HealthHearts::FullHearts(2, 3, 5), 2);
+  EXPECT_EQ(game::HealthHearts::FullHearts(0, 3, 5), 0);
+  EXPECT_EQ(game::HealthHearts::FullHearts(1, 20, 5), 1);   // any health left shows a heart
+  EXPECT_EQ(game::HealthHearts::FullHearts(20, 20, 5), 5);
+  EXPECT_EQ(game::HealthHearts::FullHearts(3, 0, 5), 0);
+}
+
+}  // namespace
