@@ -8,6 +8,7 @@
 #include "app/automation/AppStateWatcher.h"
 #include "app/automation/PointerBridge.h"
 #include "app/automation/Script.h"
+#include "app/automation/StoreReport.h"
 #include "app/automation/StoreSeed.h"
 #include "engine/CrashReporter.h"
 #include "engine/World.h"
@@ -92,9 +93,10 @@ int Session::Start(const Options& given) {
 // is opened, so a typo never leaves a half-seeded store behind.
 int Session::Validate() {
   const Options& o = options_;
-  if (!o.replayPath.empty() && (!o.scriptPath.empty() || !o.recordPath.empty() || !o.now.empty() || !o.sets.empty()))
-    return Say(2, "--replay brings its own input, clock and store; it cannot be combined with --script, --record, "
-                  "--now or --set");
+  // A replay may be recorded again (the copy must match the original), but it brings
+  // its own input, clock and store.
+  if (!o.replayPath.empty() && (!o.scriptPath.empty() || !o.now.empty() || !o.sets.empty()))
+    return Say(2, "--replay brings its own input, clock and store; it cannot be combined with --script, --now or --set");
   if (!o.now.empty()) {
     auto instant = FileTime::ParseIso8601(o.now);
     if (!instant)
@@ -261,6 +263,7 @@ bool Session::AfterFrame(engine::World& world) {
 int Session::Finish(engine::World& world) {
   if (recorder_.isOpen()) recorder_.End(world.time().frameCount);
   store_->Flush(platform::FlushMode::Sync);
+  if (!options_.reportPath.empty()) StoreReport::Keep(*store_);
   return status_;
 }
 

@@ -204,7 +204,10 @@ Recording::Loaded Recording::Load(const std::string& path) {
         r.actions.push_back(std::move(a));
       }
     }
-    if (!haveSettings) throw JsonError("the file is empty");
+    if (!haveSettings) {
+      lineNo = 1;
+      throw JsonError("the file is empty");
+    }
   } catch (const JsonError& e) {
     out = Loaded{};
     out.error = path + ":" + std::to_string(lineNo) + ": " + e.what();

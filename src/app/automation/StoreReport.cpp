@@ -1,6 +1,14 @@
 #include "app/automation/StoreReport.h"
 
 namespace app {
+namespace {
+
+platform::Json& KeptStore() {
+  static platform::Json kept = platform::Json::object();
+  return kept;
+}
+
+}  // namespace
 
 platform::Json StoreReport::Build(const platform::PrefStore& store) {
   static constexpr const char* kKindNames[] = {"int", "float", "string"};
@@ -12,5 +20,13 @@ platform::Json StoreReport::Build(const platform::PrefStore& store) {
   }
   return out;
 }
+
+}  // namespace app
+
+namespace app {
+
+void StoreReport::Keep(const platform::PrefStore& store) { KeptStore() = Build(store); }
+
+const platform::Json& StoreReport::Kept() { return KeptStore(); }
 
 }  // namespace app

@@ -9,6 +9,10 @@ namespace app {
 class StoreReport {
  public:
   static platform::Json Build(const platform::PrefStore& store);
+  // The session keeps the store as it was at exit, after the world heard the quit; the
+  // report is written later, once the store is closed, and takes it from here.
+  static void Keep(const platform::PrefStore& store);
+  static const platform::Json& Kept();
 };
 
 }  // namespace app
