@@ -103,11 +103,12 @@ void PaintFlag(Painter& p) {
 }
 
 void PaintSmoke(Painter& p) {
-  const Vec2 puffs[] = {{64, 92}, {44, 72}, {82, 62}, {60, 40}, {74, 22}};
-  float r = 30;
+  const Vec2 puffs[] = {{64, 100}, {42, 78}, {86, 70}, {58, 46}, {78, 24}};
+  float r = 34;
   for (Vec2 at : puffs) {
-    p.Glow(at, r, st::kSmoke.WithAlpha(0.8f));
-    r -= 3;
+    const Shape puff = Shape::Circle(at, r * 0.7f);
+    p.Fill(puff, Paint::Radial(at, r * 0.7f, pal::Shade(st::kSmoke, 1.5f).WithAlpha(0.95f), st::kSmoke.WithAlpha(0.85f)));
+    r -= 4;
   }
 }
 

@@ -133,13 +133,14 @@ void BuildCannon(GameObject& root) {
   driver->SetActive(false);
   cannon->_tankDriver = driver;
 
-  GameObject* flag = Child(root, "Flag", {-0.3f, 0.18f});
+  GameObject* flag = Child(root, "Flag", {-0.32f, 0.1f});
   Sprite(*flag, TankArt::kFlag, 5);
   flag->transform().SetLocalScale({0.05f, 1});
   cannon->_flag = flag;
 
   GameObject* smoke = Child(root, "Smoke", {0.1f, 0.2f});
   Sprite(*smoke, TankArt::kSmoke, st::kSmokeOrder);
+  smoke->transform().SetLocalScale({1.4f, 1.4f});
   smoke->SetActive(false);
   cannon->_smoke = smoke;
 
