@@ -10,6 +10,7 @@
 
 #include "app/CoreScene.h"
 #include "app/DemoScene.h"
+#include "app/GameScene.h"
 #include "app/Session.h"
 #include "engine/Log.h"
 #include "engine/Random.h"
@@ -90,7 +91,13 @@ int RunHost(const Options& given) {
   engine::Random::InitState(options.seedGiven ? options.seed : 1);
   engine::World world;
   render::Screen::Set(options.windowWidth, options.windowHeight);
-  world.RegisterScene(0, options.demo ? BuildDemoScene : BuildCoreScene);
+  // The game's scenes, or the renderer's showcase with --demo.
+  std::unique_ptr<GameScene> game;
+  if (options.demo) {
+    world.RegisterScene(0, BuildDemoScene);
+  } else {
+    game = std::make_unique<GameScene>(world, options);
+  }
   for (const WorldSetup& setup : Setups()) setup(world, options);
   session.Attach(world);
 

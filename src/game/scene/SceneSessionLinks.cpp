@@ -1,13 +1,16 @@
 #include "game/scene/SceneSessionLinks.h"
 
 #include "engine/GameObject.h"
+#include "engine/TweenManager.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuType.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/retention/DailyTaskMenu.h"
 #include "game/session/GameManager.h"
+#include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
+#include "game/tank/TankTextAnimation.h"
 
 namespace game {
 
@@ -22,6 +25,45 @@ MenuType TypeOf(SessionScreen s) {
   return MenuType::None;
 }
 }  // namespace
+
+void SceneSessionLinks::SetCannonShield(GameManager& gm, bool on) {
+  if (Cannon* c = gm._cannon.get()) c->SetCannonShield(on);
+}
+
+void SceneSessionLinks::DamageEffect(GameManager& gm) {
+  if (Cannon* c = gm._cannon.get()) c->DamageEffect();
+}
+
+void SceneSessionLinks::StopTankTweens(GameManager& gm) {
+  if (Cannon* c = gm._cannon.get()) engine::Tweens().Kill(c->transform());
+}
+
+void SceneSessionLinks::CannonDestroySequence(GameManager& gm, Callback done) {
+  if (Cannon* c = gm._cannon.get()) {
+    c->CannonDestroySequence(std::move(done));
+  } else {
+    done();
+  }
+}
+
+void SceneSessionLinks::WinSequence(GameManager& gm, Callback done) {
+  if (Cannon* c = gm._cannon.get()) {
+    c->WinSequence(std::move(done));
+  } else {
+    done();
+  }
+}
+
+void SceneSessionLinks::ResetCannon(GameManager& gm) {
+  if (Cannon* c = gm._cannon.get()) c->ResetCannon();
+}
+
+void SceneSessionLinks::ShowTankText(GameManager& gm, const char* text) {
+  TankTextAnimation* t = gm._tankTextAnimation.get();
+  if (!t) return;
+  t->gameObject().SetActive(true);
+  t->PlayAnim(text);
+}
 
 void SceneSessionLinks::EnablePowerMissiles(GameManager& gm, bool on) {
   if (Missiles* m = gm._missiles.get()) m->EnablePowerMissiles(on);

@@ -1,13 +1,21 @@
 #pragma once
-// The gameplay scene's implementation of the session's port: forwards to the HUD
-// (GameMenu), the menu controller and its screens, and the gun (Missiles) found
-// through the session's scene references.
+// The gameplay scene's implementation of the session's port: forwards to the tank
+// (Cannon, TankTextAnimation), the gun (Missiles), the HUD (GameMenu), the menu
+// controller and its screens, found through the session's scene references.
 #include "game/session/SessionLinks.h"
 
 namespace game {
 
 class SceneSessionLinks final : public SessionLinks {
  public:
+  void SetCannonShield(GameManager& gm, bool on) override;
+  void DamageEffect(GameManager& gm) override;
+  void StopTankTweens(GameManager& gm) override;
+  void CannonDestroySequence(GameManager& gm, Callback done) override;
+  void WinSequence(GameManager& gm, Callback done) override;
+  void ResetCannon(GameManager& gm) override;
+  void ShowTankText(GameManager& gm, const char* text) override;
+
   void EnablePowerMissiles(GameManager& gm, bool on) override;
   int GetMissileCount(GameManager& gm) override;
   void SetCanFire(GameManager& gm, bool on) override;

@@ -1,0 +1,30 @@
+#include "app/GameScene.h"
+
+#include "engine/GameObject.h"
+#include "engine/World.h"
+#include "game/scene/AutoPlayer.h"
+#include "game/scene/AutoStart.h"
+#include "game/scene/GameplayScene.h"
+#include "physics/PhysicsWorld2D.h"
+#include "platform/audio/AudioDevice.h"
+
+namespace app {
+
+GameScene::GameScene(engine::World& world, const Options& options)
+    : physics_(std::make_unique<physics::PhysicsWorld2D>(world)) {
+  // Headless runs stay silent and never touch a sound device.
+  if (!options.headless) audioOpened_ = platform::AudioDevice::Open();
+  // The bot plays runs, so it starts them too.
+  const bool autostart = options.autostart || options.bot;
+  const bool bot = options.bot;
+  game::GameplayScene::Register(world, [autostart, bot](engine::World&, engine::GameObject& root) {
+    if (autostart) root.AddComponent<game::AutoStart>();
+    if (bot) root.AddComponent<game::AutoPlayer>();
+  });
+}
+
+GameScene::~GameScene() {
+  if (audioOpened_) platform::AudioDevice::Close();
+}
+
+}  // namespace app

@@ -1,0 +1,36 @@
+#include "game/scene/AutoStart.h"
+
+#include "engine/Log.h"
+#include "game/menus/MenuController.h"
+#include "game/session/GameManager.h"
+#include "ui/EventSystem.h"
+
+namespace game {
+
+namespace {
+const char* ResultName(ui::TapResult r) {
+  switch (r) {
+    case ui::TapResult::Tapped: return "tapped";
+    case ui::TapResult::NotFound: return "not found";
+    case ui::TapResult::NotVisible: return "not visible";
+    case ui::TapResult::Blocked: return "blocked";
+  }
+  return "?";
+}
+}  // namespace
+
+void AutoStart::Update() {
+  if (++_frames < kSettleFrames) return;
+  SetEnabled(false);
+  GameManager* gm = GameManager::Instance;
+  if (!gm || gm->_gameStarted) return;
+  ui::EventSystem* events = ui::EventSystem::Current();
+  const ui::TapResult r = events ? events->Tap(kPlayButton) : ui::TapResult::NotFound;
+  // The button may start the run after its own animation: a tap is enough.
+  if (r == ui::TapResult::Tapped) return;
+  engine::Log::Warning("autostart: play button {0}; starting the run directly", ResultName(r));
+  gm->StartGame();
+  if (MenuController* mc = MenuController::Instance()) mc->SwitchMenu(MenuType::Gameplay);
+}
+
+}  // namespace game

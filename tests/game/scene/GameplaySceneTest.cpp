@@ -1,0 +1,140 @@
+// The gameplay scene as built: every template its objects name is registered, every
+// tag the gameplay contacts test exists, the session's scene references are filled and
+// the loading scene hands over to it.
+#include <gtest/gtest.h>
+
+#include <set>
+#include <string>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "game/meteors/EffectsManager.h"
+#include "game/meteors/BombParticalManager.h"
+#include "game/meteors/Game.h"
+#include "game/meteors/MeteorSpawner.h"
+#include "game/menus/MenuController.h"
+#include "game/scene/BattlegroundThemes.h"
+#include "game/scene/LoadingScene.h"
+#include "game/session/GameManager.h"
+#include "game/session/LevelBackgroundManager.h"
+#include "game/progression/TankSkinData.h"
+#include "game/tank/Cannon.h"
+#include "game/tank/Missiles.h"
+#include "game/tank/TankTemplates.h"
+#include "render/Camera.h"
+#include "SceneFixture.h"
+
+namespace game::test {
+namespace {
+
+void CollectTags(const engine::GameObject& go, std::set<std::string>& out) {
+  if (!go.tag().empty()) out.insert(go.tag());
+  for (size_t i = 0; i < go.childCount(); ++i) CollectTags(*go.GetChild(i), out);
+}
+
+class GameplaySceneTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    scene.world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    scene.Step();
+    gm = GameManager::Instance;
+    ASSERT_NE(gm, nullptr);
+  }
+
+  SceneWorld scene{1};
+  GameManager* gm = nullptr;
+};
+
+TEST_F(GameplaySceneTest, EveryTemplateTheSceneNamesIsRegistered) {
+  std::vector<std::string> names{gm->meteorSpawnerPrefab};
+  MeteorSpawner* spawner = gm->GetMeteorSpawner();
+  ASSERT_NE(spawner, nullptr);
+  for (const std::string& m : spawner->meteorPrefabs) names.push_back(m);
+  names.push_back(spawner->_starPrefab);
+  Missiles* gun = gm->_missiles.get();
+  ASSERT_NE(gun, nullptr);
+  names.insert(names.end(), {gun->missilePrefab, gun->guidedMissilePrefab, gun->recycleAreaPrefab});
+  Cannon* tank = gm->_cannon.get();
+  ASSERT_NE(tank, nullptr);
+  names.insert(names.end(), {tank->_blast, tank->_secondaryCannon, tank->_rotatingBlade});
+  ASSERT_NE(EffectsManager::Instance, nullptr);
+  names.insert(names.end(), {EffectsManager::Instance->_blastPrefab, EffectsManager::Instance->_comboTextPrefab});
+  ASSERT_NE(BombParticalManager::Instance, nullptr);
+  names.push_back(BombParticalManager::Instance->_particalPrefab);
+  for (int id = 0; id < BattlegroundThemes::kCount; ++id) names.push_back(BattlegroundThemes::TemplateName(id));
+  names.insert(names.end(), {TankTemplates::kSidewaysMissile, TankTemplates::kSecondaryCannon, TankTemplates::kSawBlade});
+  for (const std::string& name : names) EXPECT_TRUE(scene.world.HasTemplate(name)) << name;
+}
+
+// The scene's own objects carry the play area's tags, and the templates instanced in
+// play carry theirs. "BossBomb" and "Powerup" arrive with the boss and the powerups.
+TEST_F(GameplaySceneTest, EveryContactTagIsPresent) {
+  std::set<std::string> tags;
+  for (const auto& root : scene.world.roots()) CollectTags(*root, tags);
+  for (const char* name : {"Meteor_Small", "Meteor_Medium", "Meteor_Large", "Meteor_ExtraLarge",
+                           TankTemplates::kMissile, TankTemplates::kSidewaysMissile, TankTemplates::kGuidedMissile,
+                           TankTemplates::kSawBlade, TankTemplates::kSecondaryCannon}) {
+    engine::GameObject* go = scene.world.Instantiate(name);
+    ASSERT_NE(go, nullptr) << name;
+    CollectTags(*go, tags);
+    scene.world.DestroyImmediate(go);
+  }
+  for (const char* tag : {"Bomb", "wall", "ground", "Boundary", "cannon", "SecCannon", "missile", "sideMissile",
+                          "GuidedMissile", "SawBlade"})
+    EXPECT_TRUE(tags.count(tag)) << tag;
+}
+
+TEST_F(GameplaySceneTest, SessionGetsItsSceneReferences) {
+  EXPECT_NE(gm->_cannon.get(), nullptr);
+  EXPECT_NE(gm->_missiles.get(), nullptr);
+  EXPECT_NE(gm->_tankTextAnimation.get(), nullptr);
+  EXPECT_NE(gm->_tankDataScriptable, nullptr);
+  EXPECT_NE(gm->_tankSkins, nullptr);
+  EXPECT_NE(gm->_powerupSpawner.get(), nullptr);
+  for (const auto* p : {&gm->p1, &gm->p2, &gm->p3}) EXPECT_NE(p->get(), nullptr);
+  ASSERT_NE(gm->meteorSpawnerParent.get(), nullptr);
+  ASSERT_NE(gm->GetMeteorSpawner(), nullptr);
+  EXPECT_EQ(gm->GetMeteorSpawner()->gameObject().parent(), gm->meteorSpawnerParent.get());
+  EXPECT_EQ(gm->GetMeteorSpawner()->_cannon.get(), gm->_cannon.get());
+  // The HUD is found through the menu controller, which registered its screens first.
+  ASSERT_NE(MenuController::Instance(), nullptr);
+  EXPECT_NE(gm->_gameMenu.get(), nullptr);
+  EXPECT_TRUE(MenuController::Instance()->MissingMenus().empty());
+  // The selected battleground is shown behind the play area.
+  LevelBackgroundManager* bg = gm->_levelBackgroundManager.get();
+  ASSERT_NE(bg, nullptr);
+  EXPECT_NE(bg->_currentActiveLevel.get(), nullptr);
+  EXPECT_EQ(bg->_levels.size(), static_cast<size_t>(BattlegroundThemes::kCount));
+}
+
+// The walls stand just outside the screen's edges of a portrait camera, and the
+// ground trigger's top is the painted ground line.
+TEST_F(GameplaySceneTest, PlayAreaFitsThePortraitView) {
+  render::Camera* cam = render::Camera::main();
+  ASSERT_NE(cam, nullptr);
+  const engine::Rect view = cam->viewRect();
+  EXPECT_LT(view.w, view.h);
+  EXPECT_FLOAT_EQ(Game::screenWidth, view.x + view.w);
+  engine::GameObject* left = scene.world.Find("LeftWall");
+  engine::GameObject* right = scene.world.Find("RightWall");
+  ASSERT_NE(left, nullptr);
+  ASSERT_NE(right, nullptr);
+  EXPECT_FLOAT_EQ(left->transform().position().x, -(Game::screenWidth + 0.2f));
+  EXPECT_FLOAT_EQ(right->transform().position().x, Game::screenWidth + 0.2f);
+  // The tank stands inside the view, above the ground line.
+  const engine::Vec2 tank = gm->_cannon->transform().position();
+  EXPECT_GT(tank.y, BattlegroundThemes::kGroundTop);
+  EXPECT_GT(tank.y, view.y);
+}
+
+TEST(LoadingSceneTest, HandsOverToTheGameplayScene) {
+  SceneWorld scene{1};
+  scene.world.LoadSceneImmediate(LoadingScene::kBuildIndex);
+  EXPECT_EQ(GameManager::Instance, nullptr);
+  scene.Step();
+  EXPECT_EQ(scene.world.activeSceneIndex(), GameplayScene::kBuildIndex);
+  EXPECT_NE(GameManager::Instance, nullptr);
+}
+
+}  // namespace
+}  // namespace game::test
