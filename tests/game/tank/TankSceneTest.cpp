@@ -285,6 +285,26 @@ TEST_F(TankScene, TheDestructionSequenceRunsInRealTimeAndCallsBackOnce) {
   EXPECT_EQ(cannon->_cannonPartsToTransparent[0]->color, render::palette::kWhite);
 }
 
+TEST_F(TankScene, TheWinSequencePlaysWhileGameTimeIsStoppedAndEndsIntact) {
+  gun->SetCanFire(true);
+  int calls = 0;
+  cannon->WinSequence([&] { ++calls; });
+  EXPECT_FALSE(cannon->_notDestroyed);
+  EXPECT_FALSE(cannon->_flag->activeSelf());
+  EXPECT_TRUE(cannon->_tankDriver->activeSelf());
+  EXPECT_FALSE(cannon->_tankDriver->GetChild(0)->activeSelf());
+  engine::Time::SetTimeScale(0);
+  Run(0.5f);  // the driver drops in, then the ball and the prepared sequence start
+  EXPECT_TRUE(cannon->_particalBall->activeSelf());
+  Run(2.5f);
+  EXPECT_EQ(calls, 0);
+  Run(0.5f);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(cannon->_notDestroyed);
+  EXPECT_FALSE(gun->GetCanFireBool());  // firing returns with the reset
+  engine::Time::SetTimeScale(1);
+}
+
 TEST_F(TankScene, TheSecondaryTankComesWithTheTopUpgradeAndABossBombHitsItOnce) {
   SetUpgrade(0, 3);
   EventHandler::InvokeTankChange(0);
