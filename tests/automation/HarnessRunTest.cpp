@@ -6,6 +6,8 @@
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
+#include <sstream>
+#include <vector>
 
 #include "../platform/store/TempFolder.h"
 #include "platform/json/Json.h"
@@ -36,40 +38,44 @@ class HarnessRun : public ::testing::Test {
   testing_support::TempFolder dir;
 };
 
-// Touches, the back key, focus and pause: everything a recording keeps.
-constexpr const char* kScript =
-    "at 0.2 down 0.5 0.3\n"
-    "at 0.5 move 0.6 0.35\n"
-    "at 1.0 up\n"
-    "at 1.2 back\n"
-    "at 1.5 focus out\n"
-    "at 1.6 focus in\n"
-    "at 2.0 pause\n"
-    "at 2.1 resume\n"
-    "at 2.5 down 100 200\n"
-    "at 3 quit\n";
-
-TEST_F(HarnessRun, ReplayDoesWhatTheRecordedSessionDid) {
-  Write("s.script", kScript);
+// The example session (press play, hold and move the finger, lift it, lose and regain
+// focus, back key twice), then its recording played back: same journal, same report,
+// and the replay records exactly the same events.
+TEST_F(HarnessRun, ExampleSessionJournalsEveryScreenAndReplaysExactly) {
   std::string err;
   ASSERT_EQ(Run("--fixed-dt --seed 2 --now 2027-01-04T20:00:00Z --set STARS=40 --data-dir " + Path("d1") +
-                    " --script " + Path("s.script") + " --record " + Path("a.rec") + " --journal " + Path("a.jsonl") +
-                    " --report " + Path("a.json"),
+                    " --script " VELTRAX_EXAMPLES "/smoke.script --record " + Path("a.rec") + " --journal " +
+                    Path("a.jsonl") + " --report " + Path("a.json"),
                 err),
             0)
       << err;
+  std::vector<std::string> screens;
+  std::istringstream journal(Read(Path("a.jsonl")));
+  for (std::string line; std::getline(journal, line);) {
+    const platform::Json j = platform::json::Parse(line);
+    if (j["type"] == "screen")
+      screens.push_back(j["action"].get<std::string>() + " " + j["menu"].get<std::string>() + " @" +
+                        std::to_string(j["frame"].get<int>()));
+  }
+  // "frame" counts the frames already stepped: the tap due at 1 s comes after frame 60.
+  EXPECT_EQ(screens, (std::vector<std::string>{"open Main @1", "switch Gameplay @60", "open Home @601",
+                                               "close Home @661"}));
+  const platform::Json report = platform::json::Parse(Read(Path("a.json")));
+  EXPECT_GT(report["kills"].get<int>(), 0) << "the held finger fired";
+  EXPECT_EQ(report["frames"], 721) << "quit at 12 s ends the frame after";
+
   ASSERT_EQ(Run("--data-dir " + Path("d2") + " --replay " + Path("a.rec") + " --record " + Path("b.rec") +
                     " --journal " + Path("b.jsonl") + " --report " + Path("b.json"),
                 err),
             0)
       << err;
   const std::string recording = Read(Path("a.rec"));
-  EXPECT_NE(recording.find(R"("store":[["STARS","int",40]])"), std::string::npos) << recording;
+  EXPECT_NE(recording.find(R"(["STARS","int",40])"), std::string::npos) << recording;
+  EXPECT_NE(recording.find(R"("k":"tap","name":"PlayButton")"), std::string::npos);
   EXPECT_NE(recording.find(R"("k":"focus","on":false)"), std::string::npos);
   EXPECT_EQ(Read(Path("b.rec")), recording) << "the replay injected the same events before the same frames";
   EXPECT_EQ(Read(Path("b.jsonl")), Read(Path("a.jsonl")));
-  ASSERT_FALSE(Read(Path("a.json")).empty());
-  EXPECT_EQ(Report(Read(Path("b.json"))), Report(Read(Path("a.json"))));
+  EXPECT_EQ(Report(Read(Path("b.json"))), Report(report.dump()));
 }
 
 TEST_F(HarnessRun, MeasuredFrameTimesReplayExactly) {

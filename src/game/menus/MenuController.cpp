@@ -15,6 +15,7 @@
 #include "game/session/RcPrefData.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "platform/input/Input.h"
+#include "platform/journal/Journal.h"
 
 namespace game {
 
@@ -25,6 +26,14 @@ bool InRange(MenuType type) {
   return v >= 0 && v < kMenuTypeCount;
 }
 bool TutorialActive() { return GameManager::Instance && GameManager::Instance->tutorialIsActive; }
+// A switch is one screen change in the journal, not a close and an open.
+bool gSwitching = false;
+
+void JournalScreen(const char* action, MenuType type) {
+  if (!platform::Journal::enabled() || gSwitching) return;
+  platform::Journal::Write("screen", {{"menu", std::string(MenuTypeName(type))}, {"value", static_cast<int>(type)}, {"action", action}});
+}
+
 }  // namespace
 
 const std::vector<MenuType>& MenuController::RequiredMenus() {
@@ -100,6 +109,7 @@ void MenuController::OpenMenu(MenuType type) {
   menu->gameObject().SetActive(true);
   _menuStack.push_back(menu);
   _currentMenu = menu->_type;
+  JournalScreen("open", type);
   DisableHomeMenuParticals();
   StartCoroutine(ManageBanner());
 }
@@ -112,6 +122,7 @@ void MenuController::CloseMenu() {
   engine::Ref<Menu> top = _menuStack.back();
   _menuStack.pop_back();
   if (Menu* menu = top.get()) menu->SetDisable();
+  if (top) JournalScreen("close", top->_type);
   // Screens are never destroyed, but skip any that were, rather than report a dead type.
   while (!_menuStack.empty() && !_menuStack.back()) _menuStack.pop_back();
   if (!_menuStack.empty()) _currentMenu = _menuStack.back()->_type;
@@ -119,8 +130,11 @@ void MenuController::CloseMenu() {
 }
 
 void MenuController::SwitchMenu(MenuType type) {
+  gSwitching = true;
   CloseMenu();
   OpenMenu(type);
+  gSwitching = false;
+  if (_currentMenu == type) JournalScreen("switch", type);
 }
 
 void MenuController::DisableHomeMenuParticals() {
@@ -152,7 +166,7 @@ engine::Coroutine MenuController::ManageBanner() {
   }
 }
 
-void MenuController::Update() { GetMobileInput(); }
+void MenuController::Update() { GetMobileInput(); if (engine::Time::frameCount() % 60 == 0) engine::Log::Info("DBGM cur={0} depth={1} started={2}", MenuTypeName(_currentMenu), _menuStack.size(), GameManager::Instance ? GameManager::Instance->_gameStarted : false); }
 
 void MenuController::GetMobileInput() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
