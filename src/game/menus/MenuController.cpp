@@ -34,7 +34,16 @@ void JournalScreen(const char* action, MenuType type) {
   platform::Journal::Write("screen", {{"menu", std::string(MenuTypeName(type))}, {"value", static_cast<int>(type)}, {"action", action}});
 }
 
+std::array<MenuController::BackHandler, kMenuTypeCount>& BackHandlers() {
+  static std::array<MenuController::BackHandler, kMenuTypeCount> handlers{};
+  return handlers;
+}
 }  // namespace
+
+void MenuController::SetBackHandler(MenuType type, BackHandler handler) {
+  if (!InRange(type) || type == MenuType::None) return;
+  BackHandlers()[IndexOf(type)] = std::move(handler);
+}
 
 const std::vector<MenuType>& MenuController::RequiredMenus() {
   static const std::vector<MenuType> kRequired{
@@ -166,27 +175,31 @@ engine::Coroutine MenuController::ManageBanner() {
   }
 }
 
-void MenuController::Update() { GetMobileInput(); if (engine::Time::frameCount() % 60 == 0) engine::Log::Info("DBGM cur={0} depth={1} started={2}", MenuTypeName(_currentMenu), _menuStack.size(), GameManager::Instance ? GameManager::Instance->_gameStarted : false); }
+void MenuController::Update() { GetMobileInput(); }
 
 void MenuController::GetMobileInput() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   if (LoadingPanel* loading = LoadingPanel::Instance(); loading && loading->IsLoadingActive()) return;
   if (backBtnDisabled) return;
-  // A placeholder stands for a screen whose own back behaviour is not built yet; its
-  // one button is that behaviour.
-  auto pressPlaceholder = [this](MenuType type) {
-    if (auto* screen = GetMenuAs<PlaceholderMenu>(type)) {
-      screen->ClosePressed();
-      return true;
+  // The screen's own back (registered with SetBackHandler), else a stand-in's one
+  // button, else `fallback`.
+  auto screenBack = [this](MenuType type, void (MenuController::*fallback)()) {
+    Menu* screen = GetMenu(type);
+    if (!screen) return;
+    if (const BackHandler& handler = BackHandlers()[IndexOf(type)]) {
+      handler(*screen);
+    } else if (auto* standIn = dynamic_cast<PlaceholderMenu*>(screen)) {
+      standIn->ClosePressed();
+    } else if (fallback) {
+      (this->*fallback)();
     }
-    return false;
   };
   switch (_currentMenu) {
     case MenuType::Gameplay: {
       if (TutorialActive()) return;
       Menu* complete = GetMenu(MenuType::LevelComplete);
       if (complete && complete->gameObject().activeInHierarchy()) {
-        pressPlaceholder(MenuType::LevelComplete);
+        screenBack(MenuType::LevelComplete, nullptr);
         return;
       }
       if (auto* hud = GetMenuAs<GameMenu>(MenuType::Gameplay)) hud->OnSettingBtnPresssed();
@@ -194,18 +207,22 @@ void MenuController::GetMobileInput() {
     }
     // The level-complete screen is current while it is up; back does what Continue does.
     case MenuType::LevelComplete:
-      pressPlaceholder(MenuType::LevelComplete);
+      screenBack(MenuType::LevelComplete, nullptr);
       return;
     case MenuType::Exit:
     case MenuType::Setting:
     case MenuType::BattleGrounds:
+      CloseMenu();
+      return;
+    // Their popups come first (the calendar's reward popup, the granted-reward popup,
+    // the gift's opening animation, the shop's tank panel): the screens' own handlers.
     case MenuType::DailyReward:
     case MenuType::DailyTask:
     case MenuType::FreeGift:
-      CloseMenu();
+      screenBack(_currentMenu, &MenuController::CloseMenu);
       return;
     case MenuType::Shop:
-      pressPlaceholder(MenuType::Shop);
+      screenBack(MenuType::Shop, nullptr);
       return;
     case MenuType::Home:
       if (engine::Time::timeScale() == 0) {

@@ -4,10 +4,14 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/menus/GameMenu.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/session/EventHandler.h"
+#include "game/session/GameData.h"
+#include "game/session/RcPrefData.h"
+#include "ui/Button.h"
 #include "game/session/GameManager.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
@@ -35,6 +39,30 @@ void ResumePlay() {
   if (GameManager* gm = GameManager::Instance) gm->midLevelScreenOn = false;
 }
 
+void GoHomeAfterLevel(GameManager& gm) {
+  gm._gameStarted = false;
+  EventHandler::InvokeStartGameCalled(false);
+  EventHandler::InvokePauseAction(false);
+  GameData::SetIsBossLevelActive(gm._bossLevelActive);
+  MenuController* mc = MenuController::Instance();
+  if (mc) {
+    mc->GameJustStarted = true;
+    mc->SwitchMenu(MenuType::Main);
+  }
+  gm.SpawnMetorSpawner();
+  if (mc) {
+    mc->lastAdShowsBeforeRetrys = 1;
+    mc->lastLevelProgress = 1;
+    if (auto* home = mc->GetMenuAs<MainMenu>(MenuType::Main))
+      if (ui::Button* play = home->GetplayBtnReff()) {
+        play->interactable = true;
+        play->SetEnabled(true);
+      }
+  }
+  gm.midLevelScreenOn = false;
+  engine::Time::SetTimeScale(1);
+}
+
 }  // namespace
 
 void ScreenFlows::LevelCompleteOpened() {
@@ -49,6 +77,13 @@ void ScreenFlows::LevelCompleteOpened() {
 void ScreenFlows::ContinueFromLevelComplete() {
   EventHandler::InvokePauseAction(false);
   GameManager* gm = GameManager::Instance;
+  // The remote switch sends the player home after a level, except during the first
+  // tutorial levels.
+  const bool tutorialException = RcPrefData::TutorialEnabled() && gm && gm->_currentLevel <= 3;
+  if (gm && RcPrefData::GoToHomeAfterLevelComplete() && !tutorialException) {
+    GoHomeAfterLevel(*gm);
+    return;
+  }
   if (gm) {
     if (gm->_bossLevelActive) {
       EventHandler::InvokeBossLevelStarted(true);

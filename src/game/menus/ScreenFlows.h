@@ -9,8 +9,10 @@ class ScreenFlows {
   // Level complete opening: the tank stops following the finger and firing, and the
   // session holds its mid-level timers.
   static void LevelCompleteOpened();
-  // Level complete Continue, the resume branch: the next level's meteors (a fresh
-  // spawner on every continue), firing on, time scale 1, HUD shown, screen closed.
+  // Level complete Continue. Home branch (remote switch on, past the tutorial levels):
+  // the run stops and the home screen opens with a fresh spawner. Resume branch: the
+  // next level's meteors (a fresh spawner on every continue), firing on, time scale 1,
+  // HUD shown, screen closed.
   static void ContinueFromLevelComplete();
   // Boss stage complete Continue: resume play on the next level.
   static void ContinueFromStageComplete();
