@@ -4,6 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Host.h"
+#include "app/RunReport.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,5 +17,9 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
-  return app::RunHost(parsed.options);
+  app::RunReport::Install(parsed.options);
+  int status = app::RunHost(parsed.options);
+  // A requested report that could not be written fails the run.
+  if (!app::RunReport::Write() && status == 0) status = 1;
+  return status;
 }

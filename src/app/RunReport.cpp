@@ -1,0 +1,111 @@
+#include "app/RunReport.h"
+
+#include <nlohmann/json.hpp>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+
+#include "app/CommandLine.h"
+#include "app/Host.h"
+#include "engine/World.h"
+#include "game/session/GameData.h"
+#include "game/session/GameManager.h"
+
+namespace app {
+
+namespace {
+
+struct Installed {
+  std::string path;
+  std::unique_ptr<RunReport> report;
+};
+
+Installed& State() {
+  static Installed state;
+  return state;
+}
+
+}  // namespace
+
+RunReport::RunReport(engine::World& world)
+    : world_(world), start_(std::chrono::steady_clock::now()), lastFrame_(start_) {}
+
+void RunReport::LateFrame() {
+  const auto now = std::chrono::steady_clock::now();
+  figures_.worstFrameMs = std::max(figures_.worstFrameMs, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+  lastFrame_ = now;
+  figures_.wallSeconds = std::chrono::duration<double>(now - start_).count();
+  figures_.frames = world_.time().frameCount;
+  figures_.simSeconds = world_.time().unscaledTime;
+
+  const game::GameManager* gm = game::GameManager::Instance;
+  if (!gm) return;
+  if (gm != session_) {
+    // A fresh session (scene reload) starts from the saved level, not a level-up; its
+    // tank has not lived yet.
+    session_ = gm;
+    lastLevel_ = gm->_currentLevel;
+    wasLiving_ = false;
+  }
+  if (gm->_currentLevel > lastLevel_) figures_.levelsCleared += gm->_currentLevel - lastLevel_;
+  lastLevel_ = gm->_currentLevel;
+  if (wasLiving_ && !gm->_PlayerIsLiving && gm->_gameStarted) ++figures_.deaths;
+  wasLiving_ = gm->_PlayerIsLiving;
+  figures_.level = gm->_currentLevel;
+  figures_.score = gm->currentLevelScore;
+  figures_.kills = gm->BombDestroyed;
+  figures_.killTarget = gm->BombForLevel;
+  figures_.stars = game::GameData::Stars();
+  figures_.medals = game::GameData::Medals();
+}
+
+std::string RunReport::ToJson(const RunFigures& f) {
+  nlohmann::ordered_json j;
+  j["level"] = f.level;
+  j["score"] = f.score;
+  j["stars"] = f.stars;
+  j["medals"] = f.medals;
+  j["kills"] = f.kills;
+  j["killTarget"] = f.killTarget;
+  j["levelsCleared"] = f.levelsCleared;
+  j["deaths"] = f.deaths;
+  j["frames"] = f.frames;
+  j["simSeconds"] = f.simSeconds;
+  j["wallSeconds"] = f.wallSeconds;
+  j["worstFrameMs"] = f.worstFrameMs;
+  return j.dump(2) + "\n";
+}
+
+bool RunReport::WriteFile(const std::string& path, const RunFigures& f) {
+  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  if (out) out << ToJson(f);
+  out.close();
+  if (!out) {
+    std::fprintf(stderr, "veltrax: cannot write the report to %s\n", path.c_str());
+    return false;
+  }
+  return true;
+}
+
+void RunReport::Install(const Options& options) {
+  if (options.reportPath.empty()) return;
+  State().path = options.reportPath;
+  AddWorldSetup([](engine::World& world, const Options&) {
+    Installed& s = State();
+    if (s.report) world.RemoveSystem(s.report.get());
+    s.report = std::make_unique<RunReport>(world);
+    world.AddSystem(s.report.get());
+  });
+}
+
+bool RunReport::Write() {
+  Installed& s = State();
+  if (s.path.empty()) return true;
+  // The world is gone by now; the last frame's sample is the run's end.
+  const RunFigures figures = s.report ? s.report->figures() : RunFigures{};
+  s.report.reset();
+  return WriteFile(s.path, figures);
+}
+
+}  // namespace app

@@ -1,0 +1,67 @@
+#pragma once
+// `--report PATH`: what a run achieved, written as JSON when the run ends. A world
+// system samples the session every frame (so scene reloads and the end of the world
+// lose nothing); Write() runs after the host loop.
+//
+// Members: level, score, stars, medals, kills (meteor deaths in the current level),
+// killTarget, levelsCleared, deaths, frames, simSeconds, wallSeconds, worstFrameMs.
+// Everything but the last two (wall-clock figures) is deterministic for a seed with
+// --fixed-dt.
+#include <chrono>
+#include <cstdint>
+#include <memory>
+#include <string>
+
+#include "engine/WorldSystem.h"
+
+namespace engine {
+class World;
+}
+
+namespace app {
+
+struct Options;
+
+struct RunFigures {
+  int level = 0;
+  int score = 0;
+  int stars = 0;
+  int medals = 0;
+  int kills = 0;
+  int killTarget = 0;
+  int levelsCleared = 0;
+  int deaths = 0;
+  int64_t frames = 0;
+  double simSeconds = 0;
+  double wallSeconds = 0;
+  double worstFrameMs = 0;
+};
+
+class RunReport : public engine::WorldSystem {
+ public:
+  explicit RunReport(engine::World& world);
+
+  void LateFrame() override;
+  const RunFigures& figures() const { return figures_; }
+
+  // The report document (members in the order above).
+  static std::string ToJson(const RunFigures& f);
+  // Writes the document; false (with a message on stderr) when the file cannot be written.
+  static bool WriteFile(const std::string& path, const RunFigures& f);
+
+  // With --report: hooks a RunReport into the world the host creates. Write() then
+  // writes it; it returns false only when a requested report could not be written.
+  static void Install(const Options& options);
+  static bool Write();
+
+ private:
+  engine::World& world_;
+  RunFigures figures_;
+  std::chrono::steady_clock::time_point start_, lastFrame_;
+  // The session seen last frame; a scene reload brings a new one.
+  const void* session_ = nullptr;
+  int lastLevel_ = 0;
+  bool wasLiving_ = false;
+};
+
+}  // namespace app
