@@ -12,6 +12,7 @@
 #include "game/outcome/ReviveMenuOld.h"
 #include "game/outcome/RewardMultiplier.h"
 #include "game/session/Utils.h"
+#include "platform/journal/Journal.h"
 
 namespace game {
 
@@ -65,12 +66,17 @@ engine::Coroutine AdsManager::PlayTestAd(AdTypeEnum placement, AdType kind, std:
     co_return;
   }
   _showing = placement;
+  const char* format = kind == AdType::Rewarded ? "rewarded" : "interstitial";
+  platform::Journal::Write("ad_request", {{"network", kNetwork}, {"format", format}, {"placement", AdTypeEnumName(placement)}});
   if (engine::World* world = engine::World::Current()) _overlay = TestAdOverlay::Create(*world, placement, kind);
   OnAdShowStart(placement, "test ad");
   StopLoadingOverlay();
   co_await engine::WaitForSecondsRealtime(testAdSeconds);
 
   const platform::AdOutcome outcome = platform::ScriptedAdOutcomes::TakeNext().value_or(defaultTestAdOutcome);
+  static constexpr const char* kResults[] = {"completed", "skipped", "failed"};
+  platform::Journal::Write("ad_outcome", {{"network", kNetwork}, {"format", format}, {"placement", AdTypeEnumName(placement)},
+                                          {"result", kResults[static_cast<int>(outcome)]}});
   if (engine::GameObject* overlay = _overlay.get()) overlay->world().Destroy(overlay);
   _overlay = nullptr;
   _showing = AdTypeEnum::None;

@@ -1,15 +1,26 @@
 #include "game/analytics/FirebaseEventHandler.h"
 
 #include "engine/Log.h"
+#include "platform/journal/Journal.h"
 
 namespace game {
+namespace {
+
+void Journal(std::string_view name, AnalyticParameter parameter, int value) {
+  if (!platform::Journal::enabled()) return;
+  platform::Journal::Write("analytics", {{"name", name}, {"params", {{std::string(AnalyticParameterName(parameter)), value}}}});
+}
+
+}  // namespace
 
 void FirebaseEventHandler::FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticParameter parameter, int value) {
   engine::Log::Info("analytics: {0} {1}={2}", AnalyticsEventName(event), AnalyticParameterName(parameter), value);
+  Journal(AnalyticsEventName(event), parameter, value);
 }
 
 void FirebaseEventHandler::LogEvent(std::string_view eventName, AnalyticParameter parameter, int value) {
   engine::Log::Info("analytics: {0} {1}={2}", eventName, AnalyticParameterName(parameter), value);
+  Journal(eventName, parameter, value);
 }
 
 }  // namespace game
