@@ -9,9 +9,9 @@
 
 namespace game {
 
-bool FlyingStar::Launch(engine::Behaviour& owner, const std::string& prefab, engine::Transform& start,
-                        engine::Transform& target, List& alive) {
-  engine::GameObject* star = owner.world().Instantiate(prefab, &start.gameObject());
+bool FlyingStar::Launch(engine::Behaviour& owner, const std::string& prefab, engine::GameObject& start,
+                        engine::GameObject& target, List& alive) {
+  engine::GameObject* star = owner.world().Instantiate(prefab, &start);
   if (!star) return false;
   alive.emplace_back(star);
   engine::TweenManager& tw = engine::Tweens();
@@ -19,7 +19,7 @@ bool FlyingStar::Launch(engine::Behaviour& owner, const std::string& prefab, eng
   engine::Ref<engine::Behaviour> ownerRef = &owner;
   List* list = &alive;
   tw.NewSequence()
-      .Append(tw.DOMove(star->transform(), target.position(), 0.2f))
+      .Append(tw.DOMove(star->transform(), target.transform().position(), 0.2f))
       .Append(tw.DOScale(star->transform(), 0.0f, 0.2f))
       .AppendCallback([ownerRef, list, starRef] {
         if (ownerRef.get()) std::erase(*list, starRef);

@@ -21,8 +21,8 @@ class FlyingStar {
   // 0.2 s, shrinks to nothing in 0.2 s (real time), then leaves `alive` and is destroyed.
   // `alive` belongs to `owner`, which is checked before the list is touched. False when
   // the template is unknown.
-  static bool Launch(engine::Behaviour& owner, const std::string& prefab, engine::Transform& start,
-                     engine::Transform& target, List& alive);
+  static bool Launch(engine::Behaviour& owner, const std::string& prefab, engine::GameObject& start,
+                     engine::GameObject& target, List& alive);
   // Destroys every star still flying and empties the list.
   static void DestroyAll(List& alive);
 };

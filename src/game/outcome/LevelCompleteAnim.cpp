@@ -310,7 +310,8 @@ engine::Coroutine LevelCompleteAnim::RequestMultiplyAd() {
 }
 
 void LevelCompleteAnim::RewardMultiplyAdCallback() {
-  if (_rewardGranted) return;
+  // Once per opening, and only while the screen is up (a late ad pays nothing).
+  if (_rewardGranted || !gameObject().activeInHierarchy()) return;
   _rewardGranted = true;
   if (ui::Button* multiply = _rewardMultiplyBtn.get()) multiply->gameObject().SetActive(false);
   SetContinueLabel("NEXT");
@@ -324,8 +325,8 @@ void LevelCompleteAnim::RewardMultiplyAdCallback() {
 
 void LevelCompleteAnim::FlyChosenLabel(int bonus) {
   ui::RectTransform* label = _arrowPos >= 1 && _arrowPos <= 5 ? _texts[static_cast<size_t>(_arrowPos - 1)].get() : nullptr;
-  engine::Transform* first = _targetPos1.get();
-  engine::Transform* second = _targetPos2.get();
+  engine::GameObject* first = _targetPos1.get();
+  engine::GameObject* second = _targetPos2.get();
   engine::Ref<LevelCompleteAnim> self = this;
   auto landed = [self, bonus] {
     if (LevelCompleteAnim* screen = self.get()) screen->RewardLanded(bonus);
@@ -338,8 +339,8 @@ void LevelCompleteAnim::FlyChosenLabel(int bonus) {
   engine::Transform& t = label->transform();
   engine::Sequence flight = tw.NewSequence();
   flight.Append(tw.DOScale(t, 2.5f, 0.2f))
-      .Append(tw.DOMove(t, first->position(), 0.5f))
-      .Append(tw.DOMove(t, second->position(), 0.3f))
+      .Append(tw.DOMove(t, first->transform().position(), 0.5f))
+      .Append(tw.DOMove(t, second->transform().position(), 0.3f))
       .Join(tw.DOScale(t, 0.0f, 0.3f))
       .AppendCallback(landed)
       .SetTarget(&label->gameObject())
@@ -367,8 +368,8 @@ engine::Coroutine LevelCompleteAnim::FlyStars() {
   if (!_starTarget.get()) co_return;
   for (int i = 0; i < kFlyingStars; ++i) {
     if (i > 0) co_await engine::WaitForSecondsRealtime(0.1f);
-    engine::Transform* target = _starTarget.get();
-    engine::Transform* start = _starStart.get();
+    engine::GameObject* target = _starTarget.get();
+    engine::GameObject* start = _starStart.get();
     if (!target || !start || !FlyingStar::Launch(*this, _starsPrefab, *start, *target, _tempStars)) co_return;
   }
 }

@@ -43,9 +43,9 @@ class LevelCompleteAnim : public Menu {
   engine::Ref<engine::GameObject> _normalLevelComplete;
   engine::Ref<RewardMultiplierScale> _rewardMultiplierScale;
   std::array<engine::Ref<ui::RectTransform>, 5> _texts;
-  engine::Ref<engine::Transform> _targetPos1, _targetPos2;
+  engine::Ref<engine::GameObject> _targetPos1, _targetPos2;
   engine::Ref<engine::GameObject> _starsConfettie;
-  engine::Ref<engine::Transform> _starTarget, _starStart;
+  engine::Ref<engine::GameObject> _starTarget, _starStart;
   std::string _starsPrefab = "OutcomeFlyingStar";  // template name
   engine::Ref<engine::GameObject> _bossImageR, _bossImageL;
   float _starReward = 0;

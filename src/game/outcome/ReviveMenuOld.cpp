@@ -183,8 +183,8 @@ engine::Coroutine ReviveMenuOld::BonusSequence() {
   if (_starTarget.get()) {
     for (int i = 0; i < kFlyingStars; ++i) {
       if (i > 0) co_await engine::WaitForSecondsRealtime(0.1f);
-      engine::Transform* target = _starTarget.get();
-      engine::Transform* start = _starStart.get();
+      engine::GameObject* target = _starTarget.get();
+      engine::GameObject* start = _starStart.get();
       if (!target || !start || !FlyingStar::Launch(*this, _starsPrefab, *start, *target, _tempStars)) break;
     }
     co_await engine::WaitForSecondsRealtime(0.1f);

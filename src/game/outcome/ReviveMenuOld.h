@@ -42,7 +42,7 @@ class ReviveMenuOld : public Menu {
   engine::Ref<ui::Text> _starsText, _medalsText;
   engine::Ref<ui::Text> _currentLevel, _nextLevel;
   engine::Ref<engine::GameObject> _bossImageL, _bossImageR;
-  engine::Ref<engine::Transform> _starTarget, _starStart;
+  engine::Ref<engine::GameObject> _starTarget, _starStart;
   std::string _starsPrefab = "OutcomeFlyingStar";  // template name
   engine::Ref<ui::RectTransform> _levelClearedBg;
   std::vector<engine::Ref<engine::GameObject>> _tempStars;

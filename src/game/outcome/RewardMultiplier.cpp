@@ -147,9 +147,9 @@ engine::Coroutine RewardMultiplier::StarFlight() {
   engine::TweenManager& tw = engine::Tweens();
   for (int i = 0; i < kFlyingStars; ++i) {
     if (i > 0) co_await engine::WaitForSecondsRealtime(0.1f);
-    engine::Transform* parent = _starParent.get();
+    engine::GameObject* parent = _starParent.get();
     if (!parent) break;
-    engine::GameObject* star = world().Instantiate(_starPrefab, &parent->gameObject());
+    engine::GameObject* star = world().Instantiate(_starPrefab, parent);
     if (!star) break;
     engine::Ref<engine::GameObject> starRef = star;
     tw.DOMove(star->transform(), _starsTarget, 0.6f)

@@ -34,7 +34,7 @@ class RewardMultiplier : public engine::Behaviour {
   engine::Ref<ui::Button> _noThanksBtn;
   engine::Ref<ui::Text> _rewardText;
   std::string _starPrefab = "OutcomeFlyingStar";  // template name
-  engine::Ref<engine::Transform> _starParent;
+  engine::Ref<engine::GameObject> _starParent;
   engine::Ref<ui::CanvasGroup> _stars;
   engine::Ref<ui::Text> _starsCount;
   // World position of the HUD's star icon, taken once when the component is created.

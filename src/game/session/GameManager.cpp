@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
+#include "game/outcome/LevelCompleteAnim.h"
 #include "game/audio/SoundController.h"
 #include "game/meteors/BombDataFromJson.h"
 #include "game/meteors/Meteor.h"
@@ -481,7 +482,9 @@ void GameManager::CallLevelCompleteScreen() {
     Links().SetTankUpgradeType(TankUpgradeType::levelComplete);
     return;
   }
-  Links().OpenScreen(SessionScreen::LevelComplete, RcPrefData::GoToHomeAfterLevelComplete());
+  // Over the HUD unless Continue will really go home: the tutorial's first levels
+  // resume play from the screen and need the HUD under it.
+  Links().OpenScreen(SessionScreen::LevelComplete, LevelCompleteAnim::GoesHomeOnContinue());
 }
 
 void GameManager::ChangeBombStatsOnLevelChange() {
