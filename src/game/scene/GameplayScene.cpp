@@ -4,11 +4,14 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/ads/AdsManager.h"
+#include "game/analytics/FirebaseEventHandler.h"
 #include "game/audio/SoundController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/meteors/Game.h"
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/ScreenSides.h"
+#include "game/outcome/OutcomeScreens.h"
 #include "game/powerups/PowerupSpawner.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/progression/TankSkinData.h"
@@ -70,6 +73,9 @@ void BuildCamera(World& world) {
 void BuildServices(World& world) {
   world.CreateGameObject("CouroutineManager")->AddComponent<CouroutineManager>();
   world.CreateGameObject("SoundController")->AddComponent<SoundController>();
+  // App-wide services: the first copy survives scene reloads, later ones remove themselves.
+  world.CreateGameObject("AdsManager")->AddComponent<AdsManager>()->withDoNotDestroy = true;
+  world.CreateGameObject("FirebaseEventHandler")->AddComponent<FirebaseEventHandler>()->withDoNotDestroy = true;
 }
 
 void BuildBackground(World& world) {
@@ -166,6 +172,7 @@ void GameplayScene::RegisterTemplates(World& world) {
 
 void GameplayScene::Register(World& world, Extension extension) {
   RegisterTemplates(world);
+  OutcomeScreens::RegisterFactories();
   SessionLinks::Install(&Links());
   MeteorHud::Install(&RockHud());
   world.RegisterScene(LoadingScene::kBuildIndex, LoadingScene::Build);

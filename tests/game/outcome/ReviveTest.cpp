@@ -1,0 +1,221 @@
+#include <gtest/gtest.h>
+
+#include "OutcomeFixture.h"
+#include "engine/World.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+
+namespace game::test {
+namespace {
+
+class ReviveTest : public OutcomeTest {
+ protected:
+  std::string Text(const engine::Ref<ui::Text>& t) { return t ? t->text : "<none>"; }
+  bool Alive() { return Session()._PlayerIsLiving; }
+};
+
+// --- Old design (the default) ---
+
+TEST_F(ReviveTest, MedalsPayForRevivesUntilTheyRunOutThenTheShopOpens) {
+  GameData::SetMedals(5);
+  StartRun();
+  for (int revive = 1; revive <= 2; ++revive) {
+    Die();
+    ASSERT_EQ(Current(), MenuType::Revive);
+    EXPECT_EQ(Text(OldRevive()._medalsRequireText), "-2");
+    ASSERT_EQ(Tap("ReviveMedalsButton"), ui::TapResult::Tapped);
+    Run(0.5f);
+    EXPECT_TRUE(Alive()) << revive;
+    EXPECT_EQ(Current(), MenuType::Gameplay);
+    EXPECT_EQ(engine::Time::timeScale() > 0, true);
+  }
+  EXPECT_EQ(GameData::Medals(), 1);
+  Die();
+  ASSERT_EQ(Tap("ReviveMedalsButton"), ui::TapResult::Tapped);
+  Run(0.3f);
+  EXPECT_FALSE(Alive());
+  EXPECT_EQ(Current(), MenuType::Shop);
+  EXPECT_EQ(GameData::Medals(), 1);
+}
+
+TEST_F(ReviveTest, NegativeRemotePriceReadsTheDefault) {
+  RcPrefData::SetmedalsRequireForRevive(-3);
+  GameData::SetMedals(3);
+  StartRun();
+  Die();
+  EXPECT_EQ(Text(OldRevive()._medalsRequireText), "-2");
+  ASSERT_EQ(Tap("ReviveMedalsButton"), ui::TapResult::Tapped);
+  Run(0.3f);
+  EXPECT_EQ(GameData::Medals(), 1);
+}
+
+TEST_F(ReviveTest, RevivePathsByAdOutcome) {
+  struct Case {
+    bool newDesign;
+    platform::AdOutcome outcome;
+    bool revived;
+  } cases[] = {
+      {false, platform::AdOutcome::Completed, true}, {false, platform::AdOutcome::Skipped, false},
+      {false, platform::AdOutcome::Failed, false},   {true, platform::AdOutcome::Completed, true},
+      {true, platform::AdOutcome::Skipped, false},   {true, platform::AdOutcome::Failed, false},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    RcPrefData::SetShowNewRevivePanel(c.newDesign);
+    GameData::SetLives(0);
+    StartRun();
+    Revive().reviveWithVid = true;
+    Die();
+    AdsManager::SetNextTestAdOutcome(c.outcome);
+    ASSERT_EQ(Tap(c.newDesign ? "ReviveVideoButton" : "ReviveAdButton"), ui::TapResult::Tapped);
+    EXPECT_EQ(Ads().ShowingTestAd(), AdTypeEnum::RewardedForRevive);
+    FinishAd();
+    Run(0.3f);
+    EXPECT_EQ(Alive(), c.revived) << c.newDesign << " " << static_cast<int>(c.outcome);
+    EXPECT_EQ(Current(), c.revived ? MenuType::Gameplay : MenuType::Revive);
+    if (c.newDesign) {
+      EXPECT_EQ(Revive().reviveDone, c.revived);
+    }
+    TearDown();
+  }
+}
+
+TEST_F(ReviveTest, GameOverCoinsShowBeforeAndPayOnceAfterTheAd) {
+  RcPrefData::SetCoinsOnGameOver(250);
+  StartRun();
+  Die();
+  EXPECT_EQ(Text(OldRevive()._rewardCoinsText), "250");
+  const int before = GameData::Stars();
+  ASSERT_EQ(Tap("BonusStarsButton"), ui::TapResult::Tapped);
+  FinishAd();
+  Run(1.5f);
+  EXPECT_EQ(GameData::Stars(), before + 250);
+  EXPECT_FALSE(OldRevive()._bonusBtn->interactable);
+  EXPECT_TRUE(OldRevive()._tempStars.empty());
+  OldRevive().CallbackOnStarsOnGameOver();  // a second report of the same opening
+  EXPECT_EQ(GameData::Stars(), before + 250);
+}
+
+TEST_F(ReviveTest, OldGiveUpsRequestAnInterstitialEveryRetryFrequencyAcrossReloads) {
+  RcPrefData::SetretryAdsFrequency(3);
+  int ads = 0;
+  StartRun();
+  for (int giveUp = 1; giveUp <= 6; ++giveUp) {
+    Die();
+    ASSERT_EQ(Tap("NoThanksButton"), ui::TapResult::Tapped);
+    Run(0.3f);  // the scene reloads; the flow ends on the home screen
+    ASSERT_EQ(Current(), MenuType::Main) << giveUp;
+    if (Ads().ShowingTestAd() == AdTypeEnum::InterstitialForRetry) ++ads;
+    EXPECT_EQ(ads, giveUp / 3) << giveUp;
+    FinishAd();
+    ASSERT_EQ(Tap("PlayButton"), ui::TapResult::Tapped);
+    Run(1.0f);
+  }
+}
+
+TEST_F(ReviveTest, NewGiveUpUsesTheAdsDocumentsProbability) {
+  struct Case {
+    const char* document;
+    int ads;  // in five give-ups
+  } cases[] = {{"ads_nothanks_never.json", 0}, {"ads_nothanks_always.json", 5}, {"ads_nothanks_broken.json", 5}};
+  for (const Case& c : cases) {
+    SetUp();
+    RcPrefData::SetShowNewRevivePanel(true);
+    RcPrefData::SetAdsProbabJson(OutcomeFixture(c.document));
+    StartRun();
+    int ads = 0;
+    for (int i = 0; i < 5; ++i) {
+      Die();
+      ASSERT_EQ(Tap("GiveUpButton"), ui::TapResult::Tapped);
+      Run(0.3f);
+      ASSERT_EQ(Current(), MenuType::Main);
+      EXPECT_TRUE(Session().startGameAfterNoRevive);
+      if (Ads().ShowingTestAd() == AdTypeEnum::Interstitial) ++ads;
+      FinishAd();
+      ASSERT_EQ(Tap("PlayButton"), ui::TapResult::Tapped);
+      Run(1.0f);
+    }
+    EXPECT_EQ(ads, c.ads) << c.document;
+    TearDown();
+  }
+}
+
+// --- New design ---
+
+TEST_F(ReviveTest, LifeRevivesOnceThenTheLevelProgressShows) {
+  RcPrefData::SetShowNewRevivePanel(true);
+  GameData::SetLives(2);
+  StartRun();
+  Die();
+  EXPECT_TRUE(Shown("ReviveLifeButton"));
+  EXPECT_EQ(Text(Revive()._livesCount), "2");
+  EXPECT_EQ(Text(Revive()._buyLifeText), "USE LIFE");
+  ASSERT_EQ(Tap("ReviveLifeButton"), ui::TapResult::Tapped);
+  Run(0.3f);
+  EXPECT_TRUE(Alive());
+  EXPECT_EQ(GameData::Lives(), 1);
+  EXPECT_TRUE(Revive().reviveDone);
+
+  Session().BombForLevel = 20;
+  Session().BombDestroyed = 5;
+  Die();
+  EXPECT_FALSE(Shown("ReviveLifeButton"));
+  EXPECT_TRUE(Shown("TapToContinueButton"));
+  EXPECT_EQ(Text(Revive()._levelProgressText), "25% COMPLETED");
+  EXPECT_FLOAT_EQ(Revive()._levelProgressImage->fillAmount, 0.25f);
+  EXPECT_EQ(GameData::Lives(), 1);
+}
+
+TEST_F(ReviveTest, BossLevelProgressIsTheHealthTakenOffTheBoss) {
+  RcPrefData::SetShowNewRevivePanel(true);
+  StartRun();
+  Revive().reviveDone = true;
+  Session()._bossLevelActive = true;
+  Session()._currentBossHealthPercentage = 0.25f;
+  Die();
+  EXPECT_EQ(Text(Revive()._levelProgressText), "75% COMPLETED");
+  EXPECT_TRUE(Shown("BossLevelHeading"));
+  EXPECT_FALSE(Shown("LevelStrip"));
+}
+
+TEST_F(ReviveTest, CountdownHidesTheAdButtonAfterSixSecondsEvenWhileAnAdLoads) {
+  RcPrefData::SetShowNewRevivePanel(true);
+  GameData::SetLives(1);
+  StartRun();
+  Die();
+  Ads().testAdSeconds = 20;
+  ASSERT_EQ(Tap("ReviveVideoButton"), ui::TapResult::Tapped);
+  Run(5.0f);
+  EXPECT_TRUE(Revive()._reviveWithAdBtn->gameObject().activeSelf());
+  Run(1.5f);
+  EXPECT_FALSE(Revive()._reviveWithAdBtn->gameObject().activeSelf());
+  EXPECT_TRUE(Revive()._reviveWithLivesBtn->gameObject().activeSelf());
+}
+
+TEST_F(ReviveTest, NoLivesShowsTheAdButtonOnlyOnceTheHudAllowsIt) {
+  RcPrefData::SetShowNewRevivePanel(true);
+  GameData::SetLives(0);
+  StartRun();
+  Revive().reviveWithVid = false;
+  Die();
+  EXPECT_FALSE(Shown("ReviveVideoButton"));
+  EXPECT_FALSE(Shown("LivesCount"));
+  Revive().ReviveWithLifePressed();  // no life: nothing
+  EXPECT_FALSE(Alive());
+}
+
+TEST_F(ReviveTest, ARevivePressedTwiceSpendsOnce) {
+  GameData::SetMedals(10);
+  StartRun();
+  Die();
+  OldRevive()._reviveWithMedalBtn->onClick.Invoke();
+  OldRevive()._reviveWithMedalBtn->onClick.Invoke();
+  Run(0.5f);
+  EXPECT_EQ(GameData::Medals(), 8);
+  EXPECT_EQ(Current(), MenuType::Gameplay);
+  EXPECT_EQ(Menus().StackDepth(), 1);
+}
+
+}  // namespace
+}  // namespace game::test
