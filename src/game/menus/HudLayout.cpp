@@ -141,25 +141,25 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
 
   // Top bar.
   const float top = uistyle::kSafeMargin + uistyle::kTopInset;
-  ui::RectTransform* bar = UIFactory::CreateElement(root, "TopBar", {1080, 330});
+  ui::RectTransform* bar = UIFactory::CreateElement(root, "TopBar", {1080, 470});
   bar->SetAnchors({0, 1}, {1, 1});
   bar->pivot = {0.5f, 1};
-  bar->sizeDelta = {0, 330};
+  bar->sizeDelta = {0, 470};
   bar->anchoredPosition = {0, 0};
   bar->gameObject().AddComponent<ui::CanvasGroup>();
   hud->_topui = bar;
   engine::GameObject& topBar = bar->gameObject();
 
   ui::Text* level = Label(topBar, "LevelLabel", "Lv. 1", {600, 80}, palette::kHeaderSize);
-  Place(level->rectTransform(), kTop, {0, -top}, {600, 80});
+  Place(level->rectTransform(), kTop, {0, -top - 110}, {600, 80});
   hud->_presentLevel = level;
   ui::Slider* progress = UIFactory::CreateSlider(topBar, "LevelProgressBar", uistyle::kProgressBarSize, false);
   progress->interactable = false;
   if (auto* track = progress->gameObject().GetComponent<ui::Image>()) track->raycastTarget = false;
-  Place(progress->gameObject().GetComponent<ui::RectTransform>(), kTop, {0, -top - 96}, uistyle::kProgressBarSize);
+  Place(progress->gameObject().GetComponent<ui::RectTransform>(), kTop, {0, -top - 204}, uistyle::kProgressBarSize);
   hud->_levelProgressBar = progress;
   ui::Text* score = Label(topBar, "ScoreText", "0", {600, 100}, palette::kTitleSize * 0.9f);
-  Place(score->rectTransform(), kTop, {0, -top - 150}, {600, 100});
+  Place(score->rectTransform(), kTop, {0, -top - 252}, {600, 100});
   hud->scoreText = score;
 
   // Hearts top left, over a hidden health slider that holds the numbers.
@@ -200,8 +200,8 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   hud->_startCount = stars;
   hud->_starIcon = &starIcon->gameObject();
   ui::Image* medalIcon = nullptr;
-  Counter(topBar, "MedalCounter", render::sprites::kMedal, kTopRight,
-          {-uistyle::kSafeMargin - uistyle::kMinTouch - 24, -top - uistyle::kCounterHeight - 16}, &medalIcon);
+  // The medal counter only shows while medals are awarded: centre stage under the score.
+  Counter(topBar, "MedalCounter", render::sprites::kMedal, kTop, {0, -top - 372}, &medalIcon);
   if (engine::GameObject* medalPill = topBar.FindChild("MedalCounter")) {
     // Child 0 the icon, child 1 the count: the order the medal flight relies on.
     medalPill->AddComponent<ui::CanvasGroup>();
@@ -212,7 +212,7 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   // Upgrade button under the hearts.
   ui::Button* upgrade = UIFactory::CreateButton(root, "UpgradeButton", "", {uistyle::kMinTouch, uistyle::kMinTouch},
                                                 palette::kButtonPremium);
-  Place(upgrade->gameObject().GetComponent<ui::RectTransform>(), kTopLeft, {uistyle::kSafeMargin, -top - 180},
+  Place(upgrade->gameObject().GetComponent<ui::RectTransform>(), kTopLeft, {uistyle::kSafeMargin, -top - 150},
         {uistyle::kMinTouch, uistyle::kMinTouch});
   Icon(upgrade->gameObject(), "UpgradeIcon", render::sprites::kBullets, {80, 80});
   upgrade->onClick.AddListener([ref = engine::Ref<GameMenu>(hud)] {

@@ -146,7 +146,7 @@ Menu* BuildHome(engine::GameObject& canvasRoot) {
   Title(ribbon->gameObject(), "VELTRAX", palette::kTitleSize * 1.4f, {0.5f, 0.5f}, {0, 0}, {860, 200});
   Title(root, "BLAST THE ROCKS!", palette::kHeaderSize, {0.5f, 0.68f}, {0, 0}, {900, 90});
   ui::Button* play = UIFactory::CreateButton(root, "PlayButton", "PLAY", uistyle::kPlayButtonSize, palette::kButtonPrimary);
-  Place(play->gameObject().GetComponent<ui::RectTransform>(), {0.5f, 0.3f}, {0, 0}, uistyle::kPlayButtonSize);
+  Place(play->gameObject().GetComponent<ui::RectTransform>(), {0.5f, 0.42f}, {0, 0}, uistyle::kPlayButtonSize);
   if (auto* label = play->gameObject().FindChild("Text"))
     if (auto* text = label->GetComponent<ui::Text>()) {
       text->resizeTextMaxSize = static_cast<int>(palette::kTitleSize);

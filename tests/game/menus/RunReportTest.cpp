@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <unistd.h>
+#include <vector>
+
+#include "app/RunReport.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(RunReport, MembersInTheDocumentedOrder) {
+  app::RunFigures f;
+  f.level = 4;
+  f.levelsCleared = 3;
+  const nlohmann::ordered_json j = nlohmann::ordered_json::parse(app::RunReport::ToJson(f));
+  std::vector<std::string> keys;
+  for (const auto& item : j.items()) keys.push_back(item.key());
+  const std::vector<std::string> expected{"level",  "score",  "stars",  "medals",     "kills",       "killTarget",
+                                          "levelsCleared", "deaths", "frames", "simSeconds", "wallSeconds", "worstFrameMs"};
+  EXPECT_EQ(keys, expected);
+  EXPECT_EQ(j["level"], 4);
+  EXPECT_EQ(j["levelsCleared"], 3);
+}
+
+TEST(RunReport, UnwritablePathFails) {
+  EXPECT_FALSE(app::RunReport::WriteFile("/nonexistent-dir/x/report.json", {}));
+}
+
+// One bot run of the real program in a fresh data folder; the report without its
+// wall-clock figures.
+nlohmann::json BotRun(const fs::path& dir, int seed) {
+  fs::remove_all(dir);
+  fs::create_directories(dir);
+  const fs::path report = dir / "report.json";
+  const std::string cmd = std::string(VELTRAX_EXE) + " --data-dir " + (dir / "data").string() +
+                          " --headless --autostart --bot --fixed-dt --seed " + std::to_string(seed) +
+                          " --seconds 40 --report " + report.string() + " > " + (dir / "log.txt").string() + " 2>&1";
+  EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
+  std::ifstream in(report);
+  nlohmann::json j = nlohmann::json::parse(in, nullptr, false);
+  EXPECT_FALSE(j.is_discarded());
+  if (j.is_object()) {
+    EXPECT_TRUE(j.contains("wallSeconds"));
+    j.erase("wallSeconds");
+    j.erase("worstFrameMs");
+  }
+  return j;
+}
+
+TEST(RunReport, BotRunsAreDeterministicForASeed) {
+  const fs::path base = fs::temp_directory_path() / ("veltrax_report_" + std::to_string(::getpid()));
+  const nlohmann::json a = BotRun(base / "a", 5);
+  const nlohmann::json b = BotRun(base / "b", 5);
+  EXPECT_EQ(a, b);
+  EXPECT_EQ(a.value("frames", 0), 2400);  // 40 s of 1/60 s frames
+  EXPECT_GT(a.value("score", 0), 0);      // the bot really played
+  fs::remove_all(base);
+}
+
+}  // namespace
