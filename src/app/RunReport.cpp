@@ -8,6 +8,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Host.h"
+#include "app/automation/StoreReport.h"
 #include "engine/World.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -60,7 +61,7 @@ void RunReport::LateFrame() {
   figures_.medals = game::GameData::Medals();
 }
 
-std::string RunReport::ToJson(const RunFigures& f) {
+std::string RunReport::ToJson(const RunFigures& f, const platform::Json* store) {
   nlohmann::ordered_json j;
   j["level"] = f.level;
   j["score"] = f.score;
@@ -74,12 +75,13 @@ std::string RunReport::ToJson(const RunFigures& f) {
   j["simSeconds"] = f.simSeconds;
   j["wallSeconds"] = f.wallSeconds;
   j["worstFrameMs"] = f.worstFrameMs;
+  if (store) j["store"] = *store;
   return j.dump(2) + "\n";
 }
 
-bool RunReport::WriteFile(const std::string& path, const RunFigures& f) {
+bool RunReport::WriteFile(const std::string& path, const RunFigures& f, const platform::Json* store) {
   std::ofstream out(path, std::ios::binary | std::ios::trunc);
-  if (out) out << ToJson(f);
+  if (out) out << ToJson(f, store);
   out.close();
   if (!out) {
     std::fprintf(stderr, "veltrax: cannot write the report to %s\n", path.c_str());
@@ -105,7 +107,7 @@ bool RunReport::Write() {
   // The world is gone by now; the last frame's sample is the run's end.
   const RunFigures figures = s.report ? s.report->figures() : RunFigures{};
   s.report.reset();
-  return WriteFile(s.path, figures);
+  return WriteFile(s.path, figures, &StoreReport::Kept());
 }
 
 }  // namespace app

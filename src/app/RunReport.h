@@ -6,13 +6,15 @@
 // Members: level, score, stars, medals, kills (meteor deaths in the current level),
 // killTarget, levelsCleared, deaths, frames, simSeconds, wallSeconds, worstFrameMs.
 // Everything but the last two (wall-clock figures) is deterministic for a seed with
-// --fixed-dt.
+// --fixed-dt. Then "store": every key of the preference store with its kind and value
+// at exit, as the session kept it (app/automation/StoreReport.h).
 #include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
 
 #include "engine/WorldSystem.h"
+#include "platform/json/Json.h"
 
 namespace engine {
 class World;
@@ -44,10 +46,10 @@ class RunReport : public engine::WorldSystem {
   void LateFrame() override;
   const RunFigures& figures() const { return figures_; }
 
-  // The report document (members in the order above).
-  static std::string ToJson(const RunFigures& f);
+  // The report document (members in the order above; "store" only when given).
+  static std::string ToJson(const RunFigures& f, const platform::Json* store = nullptr);
   // Writes the document; false (with a message on stderr) when the file cannot be written.
-  static bool WriteFile(const std::string& path, const RunFigures& f);
+  static bool WriteFile(const std::string& path, const RunFigures& f, const platform::Json* store = nullptr);
 
   // With --report: hooks a RunReport into the world the host creates. Write() then
   // writes it; it returns false only when a requested report could not be written.

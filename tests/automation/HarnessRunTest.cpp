@@ -63,6 +63,8 @@ TEST_F(HarnessRun, ExampleSessionJournalsEveryScreenAndReplaysExactly) {
   const platform::Json report = platform::json::Parse(Read(Path("a.json")));
   EXPECT_GT(report["kills"].get<int>(), 0) << "the held finger fired";
   EXPECT_EQ(report["frames"], 721) << "quit at 12 s ends the frame after";
+  EXPECT_EQ(report["store"]["STARS"], (platform::Json{{"kind", "int"}, {"value", report["stars"]}}))
+      << "the seeded key, as the game left it at exit";
 
   ASSERT_EQ(Run("--data-dir " + Path("d2") + " --replay " + Path("a.rec") + " --record " + Path("b.rec") +
                     " --journal " + Path("b.jsonl") + " --report " + Path("b.json"),
