@@ -1,7 +1,8 @@
 #pragma once
 // The showcase scene of `--demo`: a dusk battleground with walls and a floor, numbered
-// rocks bouncing, the tank with its shield and shots, and a HUD drawn in the screen
-// pass. The UI toolkit's panel plugs in through SetDemoUiBuilder.
+// rocks bouncing under physics, and the tank with its shield and shots. The UI (HUD
+// and showcase panel) plugs in through SetDemoUiBuilder; demo::DemoHost sets it and
+// provides the physics.
 #include <functional>
 
 #include "engine/World.h"
@@ -10,8 +11,7 @@ namespace app {
 
 void BuildDemoScene(engine::World& world);
 
-// Called at the end of BuildDemoScene with the scene's root, to add the UI panel
-// (button, slider, toggle, radial fill, scrolling list).
+// Called at the end of BuildDemoScene with the scene's root, to add the UI.
 using DemoUiBuilder = std::function<void(engine::World&, engine::GameObject& root)>;
 void SetDemoUiBuilder(DemoUiBuilder builder);
 

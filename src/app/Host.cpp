@@ -9,7 +9,8 @@
 #include <vector>
 
 #include "app/CoreScene.h"
-#include "app/DemoScene.h"
+#include "app/DeviceHost.h"
+#include "app/demo/DemoHost.h"
 #include "app/GameScene.h"
 #include "app/Session.h"
 #include "engine/Log.h"
@@ -93,8 +94,9 @@ int RunHost(const Options& given) {
   render::Screen::Set(options.windowWidth, options.windowHeight);
   // The game's scenes, or the renderer's showcase with --demo.
   std::unique_ptr<GameScene> game;
+  std::unique_ptr<demo::DemoHost> showcase;
   if (options.demo) {
-    world.RegisterScene(0, BuildDemoScene);
+    showcase = std::make_unique<demo::DemoHost>(world, options);
   } else {
     game = std::make_unique<GameScene>(world, options);
   }
@@ -121,6 +123,7 @@ int RunHost(const Options& given) {
       return 1;
     }
   }
+  DeviceHost device(options, window != nullptr);
   std::unique_ptr<render::Renderer> renderer;
   if (target) renderer = std::make_unique<render::Renderer>(*target);
   session.SetScreenshotter([&](const std::string& path) {
@@ -143,6 +146,7 @@ int RunHost(const Options& given) {
       while (SDL_PollEvent(&e))
         if (!HandleEvent(e, world, *window)) running = false;
     }
+    DeviceHost::SyncScreenSize();
     float dt = kFixedFrame;
     if (!o.fixedDt) {
       auto now = std::chrono::steady_clock::now();
