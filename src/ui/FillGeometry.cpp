@@ -83,19 +83,19 @@ void Radial(FillPolygon& poly, const Rect& r, int origin, bool clockwise, float 
 }
 }  // namespace
 
-FillPolygon BuildFillPolygon(const Rect& rect, const FillSpec& spec) {
+FillPolygon BuildFillPolygon(const Rect& rect, const FillSpec& fill) {
   FillPolygon poly;
-  const float a = engine::Clamp01(spec.amount);
+  const float a = engine::Clamp01(fill.amount);
   if (a <= 0) return poly;
-  switch (spec.method) {
+  switch (fill.method) {
     case FillMethod::Horizontal:
-      Linear(poly, rect, true, spec.origin == 1, a);
+      Linear(poly, rect, true, fill.origin == 1, a);
       break;
     case FillMethod::Vertical:
-      Linear(poly, rect, false, spec.origin == 1, a);
+      Linear(poly, rect, false, fill.origin == 1, a);
       break;
     case FillMethod::Radial360:
-      Radial(poly, rect, spec.origin, spec.clockwise, a);
+      Radial(poly, rect, fill.origin, fill.clockwise, a);
       break;
   }
   return poly;

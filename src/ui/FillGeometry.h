@@ -30,6 +30,6 @@ struct FillPolygon {
   bool Contains(engine::Vec2 p) const;
 };
 
-FillPolygon BuildFillPolygon(const engine::Rect& rect, const FillSpec& spec);
+FillPolygon BuildFillPolygon(const engine::Rect& rect, const FillSpec& fill);
 
 }  // namespace ui

@@ -11,7 +11,7 @@ using ui::FillMethod;
 struct FillCase {
   const char* what;
   Rect rect;
-  ui::FillSpec spec;
+  ui::FillSpec fill;
   float areaFraction;
   Vec2 inside[2];   // in 0..1 of the rectangle
   Vec2 outside[2];
@@ -47,7 +47,7 @@ TEST(FillGeometryTest, PolygonCoversTheFilledPart) {
   };
   for (const FillCase& c : cases) {
     SCOPED_TRACE(c.what);
-    ui::FillPolygon p = ui::BuildFillPolygon(c.rect, c.spec);
+    ui::FillPolygon p = ui::BuildFillPolygon(c.rect, c.fill);
     EXPECT_NEAR(p.Area(), c.areaFraction * c.rect.w * c.rect.h, 1e-4f * c.rect.w * c.rect.h);
     for (Vec2 n : c.inside) EXPECT_TRUE(p.Contains(At(c.rect, n))) << n.x << "," << n.y;
     for (Vec2 n : c.outside) EXPECT_FALSE(p.Contains(At(c.rect, n))) << n.x << "," << n.y;
