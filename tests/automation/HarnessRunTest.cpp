@@ -80,6 +80,35 @@ TEST_F(HarnessRun, ExampleSessionJournalsEveryScreenAndReplaysExactly) {
   EXPECT_EQ(Report(Read(Path("b.json"))), Report(report.dump()));
 }
 
+// A run lost and revived through the revive screen's ad button: with seed 2 the tank,
+// held still under the falling rocks, dies at 7.5 s and the revive screen opens at 10.6 s.
+TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
+  Write("s.script",
+        "at 1 tap PlayButton\n"
+        "at 2 down 0.5 0.15\n"
+        "at 11 ad completed\n"
+        "at 12 tap ReviveAdButton\n"
+        "at 16 up\n"
+        "at 18 quit\n");
+  std::string err;
+  ASSERT_EQ(Run("--fixed-dt --seed 2 --now 2027-01-04T20:00:00Z --data-dir " + Path("d") + " --script " +
+                    Path("s.script") + " --journal " + Path("j.jsonl"),
+                err),
+            0)
+      << err;
+  std::vector<std::string> events;
+  std::istringstream journal(Read(Path("j.jsonl")));
+  for (std::string line; std::getline(journal, line);) {
+    const platform::Json j = platform::json::Parse(line);
+    const std::string type = j["type"];
+    if (type == "screen") events.push_back(j["action"].get<std::string>() + " " + j["menu"].get<std::string>());
+    else if (type == "ad_outcome") events.push_back("ad " + j["placement"].get<std::string>() + " " + j["result"].get<std::string>());
+    else if (type != "analytics") events.push_back(type);
+  }
+  EXPECT_EQ(events, (std::vector<std::string>{"open Main", "switch Gameplay", "death", "open Revive", "ad_request",
+                                              "ad RewardedForRevive completed", "revive", "close Revive"}));
+}
+
 TEST_F(HarnessRun, MeasuredFrameTimesReplayExactly) {
   Write("s.script", "at 0 down 10 10\nat 0 up\n");
   std::string err;

@@ -5,11 +5,13 @@
 #include "game/menus/MenuController.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameManager.h"
+#include "platform/journal/Journal.h"
 
 namespace game {
 
 void ReviveSteps::Run(bool announceRevive) {
   GameManager* gm = GameManager::Instance;
+  platform::Journal::Write("revive", {{"level", gm ? gm->_currentLevel : 0}});
   if (gm) {
     if (GameMenu* hud = gm->_gameMenu.get()) hud->ChangeMenuAlpha(1);
     gm->ResetCannonHealth();

@@ -29,6 +29,7 @@
 #include "game/session/SessionLinks.h"
 #include "game/tutorial/TutorialPanel.h"
 #include "platform/device/Device.h"
+#include "platform/journal/Journal.h"
 #include "platform/resources/Resources.h"
 
 namespace game {
@@ -377,6 +378,7 @@ void GameManager::DecreaseHealthCommon(bool byBomb) {
 }
 
 void GameManager::TankDestroyed(bool byBomb) {
+  platform::Journal::Write("death", {{"level", _currentLevel}, {"byBomb", byBomb}});
   if (byBomb) {
     ResetPowerup();
     _PlayerIsLiving = false;
@@ -450,6 +452,7 @@ void GameManager::LevelupReached() {
     _currentLevel += 1;
     SaveGame();
   }
+  platform::Journal::Write("level_up", {{"level", _currentLevel}, {"bossStage", _bossLevelActive}});
   ChangeBombStatsOnLevelChange();
   if ((_currentLevel - 1) % 5 != 0) {
     engine::Ref<GameManager> self(this);

@@ -16,9 +16,9 @@
 //   notification  action: scheduled | cancelled, id, title, text, seconds
 //   url           url, accepted (bool)
 //   crash         context, message
-//   level_up      level
-//   death         level
-//   revive        choice (what the player picked), level
+//   level_up      level (after the level-up), bossStage
+//   death         level, byBomb
+//   revive        level
 #include <filesystem>
 #include <string>
 #include <string_view>
