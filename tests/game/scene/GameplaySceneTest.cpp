@@ -17,9 +17,11 @@
 #include "game/scene/LoadingScene.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelBackgroundManager.h"
+#include "game/powerups/PowerupType.h"
 #include "game/progression/TankSkinData.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
+#include "game/tank/TankTextAnimation.h"
 #include "game/tank/TankTemplates.h"
 #include "render/Camera.h"
 #include "SceneFixture.h"
@@ -125,6 +127,28 @@ TEST_F(GameplaySceneTest, PlayAreaFitsThePortraitView) {
   const engine::Vec2 tank = gm->_cannon->transform().position();
   EXPECT_GT(tank.y, BattlegroundThemes::kGroundTop);
   EXPECT_GT(tank.y, view.y);
+}
+
+// The session reaches the tank through the scene's links: a shield pickup shows the
+// bubble and the floating text, the last hit point starts the destruction sequence.
+TEST_F(GameplaySceneTest, SessionDrivesTheTankThroughTheSceneLinks) {
+  Cannon* tank = gm->_cannon.get();
+  ASSERT_NE(tank, nullptr);
+  gm->_PlayerIsLiving = true;
+  gm->ApplyPowerup(PowerupType::Shield);
+  ASSERT_NE(tank->_cannonShield.get(), nullptr);
+  EXPECT_TRUE(tank->_cannonShield->activeSelf());
+  ASSERT_NE(gm->_tankTextAnimation.get(), nullptr);
+  EXPECT_TRUE(gm->_tankTextAnimation->gameObject().activeSelf());
+  gm->ResetPowerup();
+  EXPECT_FALSE(tank->_cannonShield->activeSelf());
+
+  gm->_cannonHealth = 1;
+  gm->DecreaseCannonHealth();
+  EXPECT_FALSE(gm->_PlayerIsLiving);
+  EXPECT_FALSE(tank->_notDestroyed);
+  gm->ResetCannonHealth();
+  EXPECT_TRUE(tank->_notDestroyed);
 }
 
 TEST(LoadingSceneTest, HandsOverToTheGameplayScene) {
