@@ -127,6 +127,25 @@ TEST_F(HarnessRun, MeasuredFrameTimesReplayExactly) {
   EXPECT_EQ(Report(Read(Path("b.json"))), Report(Read(Path("a.json"))));
 }
 
+// A tester seeds a broken level document: the game falls back and goes on, and the
+// crash reporter's entry reaches both the journal and the data folder's report file.
+TEST_F(HarnessRun, CrashReporterEntriesReachTheJournalAndTheDataFolder) {
+  std::string err;
+  ASSERT_EQ(Run("--fixed-dt --frames 30 --set \"BombNumberJson={broken\" --data-dir " + Path("d") + " --journal " +
+                    Path("j.jsonl"),
+                err),
+            0)
+      << err;
+  bool journalled = false;
+  std::istringstream journal(Read(Path("j.jsonl")));
+  for (std::string line; std::getline(journal, line);) {
+    const platform::Json j = platform::json::Parse(line);
+    journalled = journalled || (j["type"] == "crash" && j["context"] == "BombNumberJson");
+  }
+  EXPECT_TRUE(journalled) << Read(Path("j.jsonl"));
+  EXPECT_NE(Read(Path("d") + "/crash_reports.log").find("BombNumberJson"), std::string::npos);
+}
+
 TEST_F(HarnessRun, AScriptedTapOfAMissingElementNamesTheLine) {
   Write("s.script", "# nothing is called that\nat 0.5 tap NoSuchButton\nat 2 quit\n");
   std::string err;
