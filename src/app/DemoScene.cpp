@@ -132,11 +132,8 @@ void BuildDemoScene(engine::World& world) {
     auto* shot = Sprite(world, tank, "Shot", sprites::kBullet, {-0.12f + 0.04f * (i % 2), 1.25f + i * 1.9f}, {0.22f, 0.55f}, 15);
     auto* s = shot->AddComponent<Shot>();
     s->bottom = kGroundTop + 1.6f;
-    s->top = kRockCeiling + 1.5f;
+    s->top = kPanelBottom;  // they vanish under the showcase panel
   }
-  auto* star = Sprite(world, root, "Star", sprites::kStar, {-hw * 0.6f, kGroundTop + 4.6f}, {0.8f, 0.8f}, 30);
-  tw.DOScale(star->transform(), 1.15f, 0.5f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
-  tw.DOLocalRotate(star->transform(), 360, 3).SetEase(engine::Ease::Linear).SetLoops(-1);
 
   if (UiBuilder()) UiBuilder()(world, *root);
 }

@@ -11,7 +11,9 @@ namespace app::demo {
 inline constexpr float kViewHalfHeight = 8;
 inline constexpr float kGroundTop = -6.2f;
 inline constexpr float kWallWidth = 0.45f;
-// The rocks stay under the showcase panel: their bounces are kept below this height.
+// The lower edge of the showcase panel, and the height the rocks' bounces are kept
+// under so they stay in view below it.
+inline constexpr float kPanelBottom = -0.5f;
 inline constexpr float kRockCeiling = -0.8f;
 
 inline float HalfWidth() {
