@@ -5,6 +5,7 @@
 #include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/MenuTweening.h"
 #include "game/menus/TweenUI.h"
@@ -13,6 +14,8 @@
 #include "game/outcome/ReviveMenu.h"
 #include "game/outcome/ReviveMenuOld.h"
 #include "game/outcome/RewardMultiplierScale.h"
+#include "game/session/GameData.h"
+#include "game/session/RcPrefData.h"
 #include "render/BasicSprites.h"
 #include "render/Painter.h"
 #include "render/Palette.h"
@@ -179,6 +182,17 @@ void BuildMultiplierBar(GameObject& parent, LevelCompleteAnim& screen, Vec2 pos)
 
 }  // namespace
 
+const char* OutcomeScreens::PlainChoice(MenuType current) {
+  if (current == MenuType::LevelComplete) return "ContinueButton";
+  if (current != MenuType::Revive) return "";
+  if (!RcPrefData::ShowNewRevivePanel())
+    return GameData::Medals() >= ReviveMenuOld::MedalPrice() ? "ReviveMedalsButton" : "NoThanksButton";
+  MenuController* mc = MenuController::Instance();
+  const ReviveMenu* revive = mc ? mc->GetMenuAs<ReviveMenu>(MenuType::Revive) : nullptr;
+  if (revive && revive->reviveDone) return "TapToContinueButton";
+  return GameData::Lives() >= 1 ? "ReviveLifeButton" : "GiveUpButton";
+}
+
 void OutcomeScreens::RegisterFactories() {
   MenuScreens::SetFactory(MenuType::LevelComplete, [](GameObject& root) { return BuildLevelComplete(root); });
   MenuScreens::SetFactory(MenuType::Revive, [](GameObject& root) { return BuildRevive(root); });
@@ -217,14 +231,14 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   Dimmer(root);
   screen->_starTarget = &Balances(root, screen->_starsText, screen->_medalsText)->gameObject();
 
-  ui::RectTransform* content = Element(root, "Content", kCentre, {0, -40}, kPanelSize);
+  ui::RectTransform* content = Element(root, "Content", kCentre, {0, -110}, kPanelSize);
   GameObject& c = content->gameObject();
   screen->_normalLevelComplete = &c;
   ui::Image* panel = Panel(c, "Panel", {0, 0}, kPanelSize);
   GameObject& p = panel->gameObject();
   screen->_levelComplete = Ribbon(p, kPanelSize, "LEVEL 1 COMPLETE", palette::kButtonPrimary);
   for (int i = -1; i <= 1; ++i)
-    Icon(p, "HeaderStar", sprites::kStar, {static_cast<float>(i) * 150, 700 - (i == 0 ? 0.0f : 30.0f)}, i == 0 ? 170.0f : 120.0f);
+    Icon(p, "HeaderStar", sprites::kStar, {static_cast<float>(i) * 170, i == 0 ? 760.0f : 735.0f}, i == 0 ? 170.0f : 120.0f);
 
   // Level strip: the level just cleared, the bar between, the next one.
   const float stripY = 420;
@@ -254,6 +268,8 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   screen->_continueBtn = Pill(p, "ContinueButton", "SKIP", {0, -500}, {460, 140}, palette::kButtonPrimary);
 
   AddPopMotion(root, c, *screen);
+  // Built hidden: a screen's opening runs when the menu controller opens it.
+  root.SetActive(false);
   return screen;
 }
 
@@ -268,15 +284,17 @@ void BuildReviveOffer(GameObject& parent, ReviveMenu& screen) {
   screen._reviveBg = &p;
   Ribbon(p, size, "CONTINUE?", palette::kButtonDanger);
 
-  Icon(p, "RingBack", sprites::kCircleOutlined, {0, 230}, 420, palette::Shade(palette::kPanel, 0.6f));
-  ui::Image* ring = Icon(p, "TimerRing", sprites::kCircle, {0, 230}, 380, palette::kButtonPrimary);
+  // The countdown ring; the heart and the lives count sit inside it.
+  GameObject& t = Element(p, "TimerGroup", kCentre, {0, 230}, {420, 420})->gameObject();
+  Icon(t, "RingBack", sprites::kCircleOutlined, {0, 0}, 420, palette::Shade(palette::kPanel, 0.6f).WithAlpha(1));
+  ui::Image* ring = Icon(t, "TimerRing", sprites::kCircle, {0, 0}, 380, palette::kButtonPrimary);
   ring->type = ui::Image::Type::Filled;
   ring->fillMethod = ui::FillMethod::Radial360;
   ring->fillOrigin = 2;
   ring->fillClockwise = false;
   screen._timerImage = ring;
-  Icon(p, "RingCore", sprites::kCircle, {0, 230}, 310, palette::Shade(palette::kPanel, 1.15f));
-  ui::Image* heart = Icon(p, "HeartImage", sprites::kHeart, {0, 230}, 120);
+  Icon(t, "RingCore", sprites::kCircle, {0, 0}, 310, palette::Shade(palette::kPanel, 1.15f).WithAlpha(1));
+  ui::Image* heart = Icon(t, "HeartImage", sprites::kHeart, {0, 76}, 120);
   screen._heartImage = heart->rectTransform();
   heart->rectTransform()->SetAnchors(kCentre, kCentre);
   screen._livesCount = Label(heart->gameObject(), "LivesCount", "0", {0, -6}, {120, 90}, palette::kHeaderSize);
@@ -322,21 +340,23 @@ void BuildNoRevive(GameObject& parent, ReviveMenu& screen) {
 // The old design: revive for medals or an ad, a star bonus for an ad, no thanks.
 void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
   ui::RectTransform* rootRect = Element(parent, "OldReviveUi", kCentre, {0, 0}, {1080, 1920});
-  GameObject& o = rootRect->gameObject();
-  host._oldReviveUi = &o;
-  auto* old = o.AddComponent<ReviveMenuOld>();
+  GameObject& root = rootRect->gameObject();
+  host._oldReviveUi = &root;
+  auto* old = root.AddComponent<ReviveMenuOld>();
   old->_type = MenuType::OldRevive;
 
   ui::RectTransform* row = nullptr;
-  old->_starTarget = &Balances(o, old->_starsText, old->_medalsText, &row)->gameObject();
+  old->_starTarget = &Balances(root, old->_starsText, old->_medalsText, &row)->gameObject();
   old->_balancesRow = row;
 
-  const Vec2 size{920, 1300};
-  ui::Image* panel = Panel(o, "OldRevivePanel", {0, -60}, size);
+  // Everything below the balances sits in one block a little below the centre; the
+  // score and the level block move inside it as the bonus sequence expects.
+  GameObject& o = Element(root, "OldReviveContent", kCentre, {0, -120}, {1080, 1600})->gameObject();
+  const Vec2 size{920, 1400};
+  ui::Image* panel = Panel(o, "OldRevivePanel", {0, 60}, size);
   GameObject& p = panel->gameObject();
   Ribbon(p, size, "REVIVE?", palette::kButtonDanger);
 
-  // Positions are in the old design's own space (its centre), as its motion expects.
   old->_scoreText = Label(o, "ScoreText", "0", {0, 590}, {600, 100}, palette::kHeaderSize);
   ui::Image* cleared = Panel(o, "LevelClearedBg", {0, 394.67f}, {800, 250}, palette::Shade(palette::kPanel, 0.7f));
   old->_levelClearedBg = cleared->rectTransform();
@@ -394,6 +414,7 @@ ReviveMenu* OutcomeScreens::BuildRevive(GameObject& canvasRoot) {
   BuildNoRevive(c, *screen);
   BuildOldRevive(c, *screen);
   AddPopMotion(root, c, *screen);
+  root.SetActive(false);
   return screen;
 }
 

@@ -7,6 +7,8 @@
 // complete); ReviveMedalsButton, ReviveAdButton, NoThanksButton, BonusStarsButton (old
 // revive design, the default); ReviveLifeButton, ReviveVideoButton, GiveUpButton,
 // TapToContinueButton (new revive design).
+#include "game/menus/MenuType.h"
+
 namespace engine {
 class GameObject;
 class World;
@@ -26,6 +28,11 @@ class OutcomeScreens {
   static void RegisterFactories();
   // Registers the flying-star template (once per world) and the arrow sprite.
   static void RegisterTemplates(engine::World& world);
+
+  // The button a plain player presses on an outcome screen (for the bot): Continue;
+  // revive with medals or a life when there are enough, else give up. Empty for other
+  // screens.
+  static const char* PlainChoice(MenuType current);
 
   // Each builds its screen under `canvasRoot` (a full-screen element).
   static LevelCompleteAnim* BuildLevelComplete(engine::GameObject& canvasRoot);

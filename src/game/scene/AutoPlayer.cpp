@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <string_view>
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
@@ -11,6 +12,7 @@
 #include "game/menus/PlaceholderMenu.h"
 #include "game/meteors/Game.h"
 #include "game/meteors/Meteor.h"
+#include "game/outcome/OutcomeScreens.h"
 #include "game/session/GameManager.h"
 #include "game/tank/Cannon.h"
 #include "physics/Rigidbody2D.h"
@@ -99,6 +101,13 @@ void AutoPlayer::PressScreenButton() {
       _sincePress = 0;
       events->Tap("PlayButton");
     }
+    return;
+  }
+  if (const std::string_view choice = OutcomeScreens::PlainChoice(current); !choice.empty()) {
+    const Menu* outcome = mc->GetMenu(current);
+    if (!outcome || !outcome->gameObject().activeInHierarchy()) return;
+    _sincePress = 0;
+    events->Tap(choice);
     return;
   }
   const PlaceholderMenu* screen = mc->GetMenuAs<PlaceholderMenu>(current);
