@@ -23,6 +23,7 @@
 #include "render/Screen.h"
 #include "ui/EventSystem.h"
 #include "ui/RectTransform.h"
+#include "ui/ScrollRect.h"
 #include "ui/Text.h"
 #include "ui/Toggle.h"
 
@@ -135,6 +136,20 @@ TEST_F(DemoWorld, InjectedMouseReachesTheWidgets) {
   Input::InjectPointer(platform::PointerPhase::Up, 5, 5);
   Frame();
   EXPECT_EQ(TextOf("ClickCount"), "Clicks: 2");
+
+  // Dragging the level list up scrolls it towards its end.
+  auto* list = Element("LevelList").gameObject().GetComponent<ui::ScrollRect>();
+  ASSERT_FLOAT_EQ(list->verticalNormalizedPosition(), 1);
+  const Vec2 from = Element("LevelList").ScreenCenter();
+  Input::InjectPointer(platform::PointerPhase::Down, from.x, from.y);
+  Frame();
+  for (int i = 1; i <= 5; ++i) {
+    Input::InjectPointer(platform::PointerPhase::Move, from.x, from.y + 12.0f * i);
+    Frame();
+  }
+  Input::InjectPointer(platform::PointerPhase::Up, from.x, from.y + 60);
+  Frame();
+  EXPECT_LT(list->verticalNormalizedPosition(), 0.95f);
 }
 
 // The whole host path of `veltrax --demo --headless --screenshot`: the frame is a
