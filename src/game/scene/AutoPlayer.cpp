@@ -7,6 +7,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/Time.h"
+#include "game/ads/AdsManager.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/PlaceholderMenu.h"
@@ -44,7 +45,10 @@ float AutoPlayer::ChooseTargetX(const std::vector<Rock>& rocks, float tankX, flo
 void AutoPlayer::Update() {
   GameManager* gm = GameManager::Instance;
   MenuController* mc = MenuController::Instance();
-  const bool playing = gm && mc && gm->_gameStarted && gm->_PlayerIsLiving && mc->GetCurrentMenu() == MenuType::Gameplay;
+  // A full-screen ad takes every touch: lift the finger and put it down again after.
+  const AdsManager* ads = AdsManager::Instance();
+  const bool playing = gm && mc && gm->_gameStarted && gm->_PlayerIsLiving && mc->GetCurrentMenu() == MenuType::Gameplay &&
+                       !(ads && ads->isAdShowing);
   if (playing) {
     Play();
     return;
