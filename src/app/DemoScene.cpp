@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/Tween.h"
 #include "engine/TweenManager.h"
+#include "game/menus/PointerRelay.h"
 #include "game/session/Utils.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/CircleCollider2D.h"
@@ -88,6 +89,8 @@ void SetDemoUiBuilder(DemoUiBuilder builder) { UiBuilder() = std::move(builder);
 
 void BuildDemoScene(engine::World& world) {
   engine::GameObject* root = world.CreateGameObject("DemoScene");
+  // Touches reach the panel's widgets the same way they reach the game's screens.
+  root->AddComponent<game::PointerRelay>();
   engine::GameObject* camera = world.CreateGameObject("Main Camera", root);
   camera->AddComponent<render::Camera>()->orthographicSize = kViewHalfHeight;
   world.CreateGameObject("Backdrop", root)->AddComponent<Backdrop>()->sortingOrder = -100;

@@ -6,7 +6,6 @@
 
 #include "app/Host.h"
 #include "app/automation/AppStateWatcher.h"
-#include "app/automation/PointerBridge.h"
 #include "app/automation/Script.h"
 #include "app/automation/StoreReport.h"
 #include "app/automation/StoreSeed.h"
@@ -232,7 +231,6 @@ void Session::BeforeFrame(engine::World& world) {
     Run(a, world);
   }
   Input::BeginFrame();
-  PointerBridge::Pump();
 }
 
 float Session::FrameDelta(float dt) {

@@ -13,7 +13,6 @@
 #include <vector>
 
 #include "app/Host.h"
-#include "app/automation/PointerBridge.h"
 #include "app/demo/DemoHost.h"
 #include "app/demo/DemoLayout.h"
 #include "engine/GameObject.h"
@@ -45,10 +44,9 @@ class DemoWorld : public ::testing::Test {
   }
   void TearDown() override { host_.reset(); }
 
-  // One host frame: the input the frame sees, the UI's pointer events, the step.
+  // One host frame: the input the frame sees, then the step (the scene relays touches to the UI).
   void Frame() {
     Input::BeginFrame();
-    app::PointerBridge::Pump();
     world_.Step(kFrame);
     Input::EndFrame();
   }
