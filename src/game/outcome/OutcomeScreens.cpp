@@ -195,6 +195,10 @@ const char* OutcomeScreens::PlainChoice(MenuType current) {
 
 void OutcomeScreens::RegisterFactories() {
   MenuScreens::SetFactory(MenuType::LevelComplete, [](GameObject& root) { return BuildLevelComplete(root); });
+  // Back on the level-complete screen does what its Continue button does.
+  MenuController::SetBackHandler(MenuType::LevelComplete, [](Menu& screen) {
+    if (auto* complete = dynamic_cast<LevelCompleteAnim*>(&screen)) complete->ContinueBtnOnPress();
+  });
   MenuScreens::SetFactory(MenuType::Revive, [](GameObject& root) { return BuildRevive(root); });
   // The old design lives inside the revive screen, built just before.
   MenuScreens::SetFactory(MenuType::OldRevive, [](GameObject& root) -> Menu* {

@@ -188,6 +188,17 @@ TEST_F(LevelCompleteTest, BackKeyPressedTwiceLeavesOnce) {
   EXPECT_EQ(Menus().StackDepth(), 1);
 }
 
+TEST_F(LevelCompleteTest, BackKeyContinuesLikeTheButton) {
+  RcPrefData::SetGoToHomeAfterLevelComplete(false);
+  StartRun();
+  ClearLevel(3, 5);
+  ASSERT_EQ(Current(), MenuType::LevelComplete);
+  platform::Input::InjectBack();
+  Run(0.6f);
+  EXPECT_EQ(Current(), MenuType::Gameplay);
+  EXPECT_EQ(Menus().StackDepth(), 1);
+}
+
 // The boss-win panel's stars reward, on a panel of its own.
 class BossRewardTest : public OutcomeTest {
  protected:
