@@ -14,6 +14,9 @@ enum class AnalyticsEvent : int32_t {
   nothanks,
   coin_multiply,
   revive,
+  freeze_used,
+  multi_used,
+  shield_used,
 };
 
 enum class AnalyticParameter : int32_t {
@@ -44,6 +47,9 @@ constexpr std::string_view AnalyticsEventName(AnalyticsEvent e) {
     case AnalyticsEvent::nothanks: return "nothanks";
     case AnalyticsEvent::coin_multiply: return "coin_multiply";
     case AnalyticsEvent::revive: return "revive";
+    case AnalyticsEvent::freeze_used: return "freeze_used";
+    case AnalyticsEvent::multi_used: return "multi_used";
+    case AnalyticsEvent::shield_used: return "shield_used";
   }
   return {};
 }
