@@ -7,7 +7,11 @@ namespace {
 
 constexpr uint32_t kHeaderBytes = 44;
 
-void Put(std::vector<uint8_t>& out, std::string_view tag) { out.insert(out.end(), tag.begin(), tag.end()); }
+// Byte by byte: GCC 12's overflow check misreads a range insert of a literal into a
+// reserved vector and fails Release builds that treat warnings as errors.
+void Put(std::vector<uint8_t>& out, std::string_view tag) {
+  for (char c : tag) out.push_back(static_cast<uint8_t>(c));
+}
 
 // WAVE is little-endian whatever the host is.
 void PutLE(std::vector<uint8_t>& out, uint32_t value, int bytes) {
