@@ -449,7 +449,8 @@ void GameManager::LevelupReached() {
   }
   const int levelBefore = _currentLevel;
   if (!_bossLevelActive) {
-    _currentLevel += 1;
+    // Saturating: the level comes from the stored record, which may hold any value.
+    _currentLevel = SaturatingAdd(_currentLevel, 1);
     SaveGame();
   }
   platform::Journal::Write("level_up", {{"level", _currentLevel}, {"bossStage", _bossLevelActive}});

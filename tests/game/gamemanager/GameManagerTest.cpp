@@ -335,6 +335,17 @@ TEST_F(GameManagerTest, CorruptStoredHealthAndTankIndexFallBack) {
   EXPECT_EQ(gm->_cannonHealth, 2);
 }
 
+// A stored record may hold the largest level: clearing it must neither overflow nor
+// wrap the player to a negative level.
+TEST_F(GameManagerTest, LevelUpFromTheLargestStoredLevelStaysThere) {
+  game::SavedState{INT32_MAX, 2, 0, 0}.Save();
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->LevelupReached();
+  EXPECT_EQ(gm->_currentLevel, INT32_MAX);
+  EXPECT_EQ(game::SavedState::Load().level, INT32_MAX);
+}
+
 TEST_F(GameManagerTest, BossWinHalfHealthTaskJudgesTheFightNotTheRestoredTank) {
   GameData::SetHealth(4);
   GameManager* gm = Create();
