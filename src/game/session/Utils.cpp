@@ -6,6 +6,7 @@
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/device/Device.h"
+#include "platform/journal/Journal.h"
 
 namespace game {
 
@@ -30,10 +31,7 @@ std::string Tenths(int64_t value, int64_t unit, int minIntegerDigits, const char
 
 bool Utils::CheckInternet(bool withToast) {
   if (platform::Device::internetReachability() != platform::NetworkReachability::NotReachable) return true;
-  if (withToast) {
-    constexpr std::string_view kMessage = "please check internet connection!";
-    if (Sink()) Sink()(kMessage, 0.5f);
-  }
+  if (withToast) ShowToast("please check internet connection!", 0.5f);
   engine::Log::Info("Error. Check internet connection!");
   return false;
 }
@@ -52,6 +50,7 @@ void Utils::SetToastSink(ToastSink sink) { Sink() = std::move(sink); }
 
 void Utils::ShowToast(std::string_view message, float seconds) {
   engine::Log::Info("toast: {0}", message);
+  if (platform::Journal::enabled()) platform::Journal::Write("toast", {{"text", std::string(message)}});
   if (Sink()) Sink()(message, seconds);
 }
 

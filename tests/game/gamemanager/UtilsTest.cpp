@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -8,6 +10,7 @@
 #include "game/session/SetScaleForResolution.h"
 #include "game/session/Utils.h"
 #include "platform/device/Device.h"
+#include "platform/journal/Journal.h"
 
 namespace {
 
@@ -63,6 +66,28 @@ TEST_F(InternetTest, ReachableIsTrueWithoutToast) {
   platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
   EXPECT_TRUE(Utils::CheckInternet(true));
   EXPECT_TRUE(toasts.empty());
+}
+
+// Every toast, the connectivity one included, leaves one "toast" line in the journal.
+TEST_F(InternetTest, ToastsAreJournalled) {
+  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "utils_toasts.jsonl";
+  std::string error;
+  ASSERT_TRUE(platform::Journal::Open(file, error)) << error;
+  platform::Device::SetOffline(true);
+  Utils::CheckInternet(false);
+  Utils::CheckInternet(true);
+  Utils::ShowToast("Need more medals to revive", 1.0f);
+  platform::Journal::Close();
+
+  std::vector<std::string> texts;
+  std::ifstream in(file);
+  for (std::string line; std::getline(in, line);) {
+    const platform::Json j = platform::Json::parse(line);
+    if (j["type"] == "toast") texts.push_back(j["text"].get<std::string>());
+  }
+  std::filesystem::remove(file);
+  EXPECT_EQ(texts, (std::vector<std::string>{"please check internet connection!", "Need more medals to revive"}));
+  EXPECT_EQ(toasts, texts);
 }
 
 TEST(GetRandomItem, StaysBelowCountMinusLimitAndRefusesAnEmptyRange) {
