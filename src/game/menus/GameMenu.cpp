@@ -6,15 +6,17 @@
 #include "engine/CoroutineWaits.h"
 #include "engine/CrashReporter.h"
 #include "engine/GameObject.h"
-#include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
 #include "game/ads/AdsManager.h"
+#include "game/analytics/FirebaseEventHandler.h"
 #include "game/audio/SoundController.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/WavePanelScript.h"
+#include "game/outcome/ReviveMenu.h"
+#include "game/outcome/Wallet.h"
 #include "game/powerups/PowerupsButtonsAnimate.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -49,9 +51,8 @@ void SetFill(ui::Image* image, float amount) {
   if (image) image->fillAmount = amount;
 }
 
-// The game's own log stands in for the analytics service until it is wired.
 void SendLevelEvent(const std::string& name) {
-  engine::Log::Info("analytics {0} coin_count={1}", name, GameData::Stars());
+  FirebaseEventHandler::LogEvent(name, AnalyticParameter::coin_count, GameData::Stars());
 }
 
 bool IsFifth(int level) { return level % 5 == 0; }
@@ -94,7 +95,7 @@ void GameMenu::OnEnable() {
 
   try {
     CheckForWaveCompletePanel(true);
-    // The revive screen's video offer unlocks 7 s after this, once that screen is built.
+    StartCoroutine(UnlockReviveVideo());
     ChangeMenuAlpha(1);
     if (!GameData::PowerupIconTutorialShown() && level == 2 && RcPrefData::TutorialEnabled() && session)
       session->ShowTut(TutorialType::Powerup);
@@ -503,7 +504,7 @@ void GameMenu::StartCollectingMeds(std::function<void()> callback) {
 }
 
 engine::Coroutine GameMenu::MedalCollection(int medals, std::function<void()> callback) {
-  GameData::SetMedals(GameData::Medals() + medals);
+  GameData::SetMedals(Wallet::SaturatingAdd(GameData::Medals(), medals));
   engine::GameObject* counter = _medalsCountParent.get();
   ui::CanvasGroup* group = counter ? counter->GetComponent<ui::CanvasGroup>() : nullptr;
   auto& tweens = engine::Tweens();
@@ -579,6 +580,12 @@ void GameMenu::FlyMedals(int count) {
 }
 
 // --- Timed unlocks ---
+
+engine::Coroutine GameMenu::UnlockReviveVideo() {
+  co_await engine::WaitForSecondsRealtime(7.0f);
+  if (MenuController* mc = MenuController::Instance())
+    if (auto* revive = mc->GetMenuAs<ReviveMenu>(MenuType::Revive)) revive->reviveWithVid = true;
+}
 
 engine::Coroutine GameMenu::UnlockBackKey() {
   co_await engine::WaitForSecondsRealtime(0.8f);

@@ -120,6 +120,7 @@ class GameMenu : public Menu {
   void PauseOnFocusChange();
   engine::Coroutine MedalCollection(int medals, std::function<void()> callback);
   void FlyMedals(int count);
+  engine::Coroutine UnlockReviveVideo();
   engine::Coroutine UnlockBackKey();
   GameManager* Session() const;
 

@@ -1,19 +1,30 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/GameObject.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/HealthHearts.h"
+#include "game/menus/MenuScreens.h"
+#include "game/outcome/ReviveMenu.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/session/EventHandler.h"
+#include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
 #include "game/tank/TankTemplates.h"
 #include "MenusTestSupport.h"
+#include "platform/journal/Journal.h"
+#include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
+#include "ui/UIFactory.h"
 
 namespace {
 
@@ -171,6 +182,117 @@ TEST_F(HudTest, TouchAreaDrivesTankAndGun) {
   Frames(2);
   EXPECT_FALSE(gun->touchDownOn);
   EXPECT_FALSE(cannon->canMove);
+}
+
+// The HUD's level events go to the analytics service: started_lv_N when the HUD opens
+// (levels 1 to 25), then the level event after a clear, with the star balance.
+struct LevelEventCase {
+  int level;
+  bool bossJustDefeated;
+  std::vector<std::string> events;
+};
+
+class LevelEventTable : public HudTest, public ::testing::WithParamInterface<LevelEventCase> {
+ protected:
+  void SetUp() override {
+    HudTest::SetUp();
+    std::string error;
+    ASSERT_TRUE(platform::Journal::Open(file_, error)) << error;
+  }
+  void TearDown() override {
+    platform::Journal::Close();
+    std::filesystem::remove(file_);
+    HudTest::TearDown();
+  }
+  // Names of the level events journalled so far; each carried coin_count = `stars`.
+  std::vector<std::string> LevelEvents(int stars) const {
+    std::vector<std::string> names;
+    std::ifstream in(file_);
+    for (std::string line; std::getline(in, line);) {
+      const platform::Json j = platform::Json::parse(line);
+      if (j["type"] != "analytics") continue;
+      const std::string name = j["name"].get<std::string>();
+      if (name.rfind("lv_", 0) != 0 && name.rfind("started_lv_", 0) != 0 && name.rfind("boss_completed_after_", 0) != 0)
+        continue;
+      names.push_back(name);
+      EXPECT_EQ(j["params"]["coin_count"], stars) << name;
+    }
+    return names;
+  }
+
+ private:
+  std::filesystem::path file_ = std::filesystem::path(::testing::TempDir()) / "hud_level_events.jsonl";
+};
+
+TEST_P(LevelEventTable, ReachTheAnalyticsService) {
+  const LevelEventCase c = GetParam();
+  game::GameData::SetStars(7);
+  gm->bossJustDefeated = c.bossJustDefeated;
+  Play(c.level, 10);
+  Kills(10);
+  EXPECT_EQ(LevelEvents(7), c.events);
+  EXPECT_FALSE(c.bossJustDefeated && gm->bossJustDefeated);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, LevelEventTable,
+    ::testing::Values(LevelEventCase{1, false, {"started_lv_1", "lv_2"}},                 // level read after the level-up
+                      LevelEventCase{5, false, {"started_lv_5", "lv_6"}},                 // boss stage: level + 1
+                      LevelEventCase{6, true, {"started_lv_6", "boss_completed_after_6"}},  // instead of lv_7
+                      LevelEventCase{29, false, {"lv_30"}},                               // named milestone
+                      LevelEventCase{31, false, {}}));                                    // 32: nothing
+
+// The revive screen's ad button unlocks 7 s of real time after the HUD opens, also while
+// the game is paused (time scale 0).
+class HudWithReviveTest : public HudTest {
+ protected:
+  void SetUp() override {
+    game::MenuScreens::SetFactory(MenuType::Revive, [](engine::GameObject& canvasRoot) -> game::Menu* {
+      ui::RectTransform* rt = ui::UIFactory::CreateElement(canvasRoot, "ReviveScreen");
+      auto* revive = rt->gameObject().AddComponent<game::ReviveMenu>();
+      revive->_type = MenuType::Revive;
+      return revive;
+    });
+    HudTest::SetUp();
+  }
+  void TearDown() override {
+    HudTest::TearDown();
+    game::MenuScreens::SetFactory(MenuType::Revive, {});
+  }
+};
+
+TEST_F(HudWithReviveTest, ReviveVideoUnlocksAfterSevenRealSeconds) {
+  auto* revive = controller->GetMenuAs<game::ReviveMenu>(MenuType::Revive);
+  ASSERT_NE(revive, nullptr);
+  Play(1, 20);
+  hud->OnSettingBtnPresssed();
+  ASSERT_EQ(engine::Time::timeScale(), 0);
+  Frames(6 * 60);
+  EXPECT_FALSE(revive->reviveWithVid);
+  Frames(65);
+  EXPECT_TRUE(revive->reviveWithVid);
+}
+
+// The medal reward: a negative remote amount uses the default, the balance saturates at
+// the 32-bit limit, and the callback runs after the counter's three waits (real time).
+TEST_F(HudTest, MedalRewardAddsWithSaturationThenCallsBack) {
+  struct Case {
+    int before, remote, after;
+  };
+  const Case cases[] = {{10, 1, 11}, {10, -5, 10 + game::GameMenu::kDefaultMedalsReward}, {INT32_MAX - 10, 50, INT32_MAX}};
+  Play(1, 20);
+  for (const Case& c : cases) {
+    game::GameData::SetMedals(c.before);
+    game::RcPrefData::SetMedalsRewardCount(c.remote);
+    bool called = false;
+    hud->StartCollectingMeds([&called] { called = true; });
+    Frame();
+    EXPECT_EQ(game::GameData::Medals(), c.after) << c.before << " + " << c.remote;
+    Frames(150);  // 2.5 s: still in the last wait
+    EXPECT_FALSE(called);
+    Frames(12);
+    EXPECT_TRUE(called);
+  }
 }
 
 TEST_F(HudTest, HeartsFollowTheHealthBar) {
