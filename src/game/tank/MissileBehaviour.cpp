@@ -92,11 +92,15 @@ void MissileBehaviour::OnTriggerEnter2D(engine::GameObject& other) {
 
 void MissileBehaviour::SpawnFragments() {
   engine::World& w = world();
+  // The rock's side of this contact may already have sent the bullet back under the
+  // gun: the fragments go into the play area, where the bullet hit.
+  const Missiles* gun = Missiles::Instance;
+  engine::GameObject* area = gun ? gun->FlightArea() : gameObject().parent();
+  const engine::Vec2 at = transform().position();
   for (float dir : {1.0f, -1.0f}) {
-    engine::GameObject* obj = w.Instantiate(_bulletPrefab, &gameObject());
+    engine::GameObject* obj = w.Instantiate(_bulletPrefab, area);
     if (!obj) return;
-    obj->transform().SetLocalPosition({0, 0});
-    obj->SetParent(gameObject().parent(), true);
+    obj->transform().SetPosition(at);
     obj->transform().SetRotation(0);
     if (auto* fragment = obj->GetComponent<SidewaysMissile>()) fragment->Launch(dir);
   }

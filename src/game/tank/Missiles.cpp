@@ -53,6 +53,8 @@ int Missiles::SpreadOffsets(int n, float s, std::array<float, kMaxMissiles>& out
   }
 }
 
+engine::GameObject* Missiles::FlightArea() const { return FlightParent(gameObject()); }
+
 void Missiles::Awake() {
   Instance = this;
   if (!_missileData) _missileData = BulletData::Shared();
@@ -174,7 +176,10 @@ void Missiles::Update() {
     t = 0;
     FireSpread();
     const int k = TankState::TankIndex();
-    if (k == kGuidedTank && TankState::UpgradeLevel(k) > 1) Invoke([this] { FireSpread(); }, kSecondSpreadDelay);
+    // The follow-up spread is skipped when firing was forbidden meanwhile (the tank was
+    // destroyed or won).
+    if (k == kGuidedTank && TankState::UpgradeLevel(k) > 1)
+      Invoke([this] { if (_canFire) FireSpread(); }, kSecondSpreadDelay);
     GunRecoil::ShowRandomMuzzle(muzzleFlash.get(), muzzleSprites);
     Recoil();
   }
@@ -287,10 +292,12 @@ void Missiles::DestroyMissile(MissileBehaviour* missile) {
   if (!missile || missile->queued) return;
   engine::GameObject& obj = missile->gameObject();
   // Deactivate first: this may run inside a contact callback, and an inactive object
-  // leaves the simulation before it moves in the hierarchy. OnDisable queues it.
+  // leaves the simulation before it moves in the hierarchy. OnDisable queues it. It
+  // keeps its world place: the bullet's own side of the same contact may still burst
+  // into fragments there.
   obj.SetActive(false);
   obj.transform().SetLocalRotation(0);
-  obj.SetParent(&gameObject(), false);
+  obj.SetParent(&gameObject(), true);
   if (!missile->queued) {
     missile->queued = true;
     missilesQueue.Enqueue(missile);

@@ -81,6 +81,8 @@ class Missiles : public engine::Behaviour {
   void DisableMuzzleFlash();
   void StopCannonRecoil();
   void SetNozzlePos(bool b);
+  // The play area bullets fly in (null: the scene root).
+  engine::GameObject* FlightArea() const;
   // One spread of numberOfMissilesToSpawn bullets from the muzzle point.
   void FireSpread();
   // The special shot of the current tank at its upgrade level.

@@ -22,6 +22,7 @@
 #include "game/tank/MissileBehaviour.h"
 #include "game/tank/Missiles.h"
 #include "game/tank/SecondaryCannon.h"
+#include "game/tank/SidewaysMissile.h"
 #include "game/tank/TankTemplates.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/PhysicsWorld2D.h"
@@ -239,6 +240,31 @@ TEST_F(TankScene, BulletsGoBackToThePoolWhenTheyLeaveThePlayAreaAndOnRevive) {
   EXPECT_EQ(gun->missilesQueue.Count(), pooled - 5);
 }
 
+TEST_F(TankScene, TankOnesFollowUpSpreadComesOnlyWhileFiringIsStillAllowed) {
+  GameData::SetTankIndex(1);
+  SetUpgrade(1, 2);
+  EventHandler::InvokeTankChange(0);
+  struct Case {
+    const char* name;
+    bool forbidAfterFirstSpread;  // as the destruction sequence does
+    size_t bulletsAfter;
+  };
+  const Case cases[] = {{"still allowed", false, 2}, {"forbidden meanwhile", true, 1}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    gun->SetCanFire(true);
+    FingerDown({0, 0});
+    for (int i = 0; i < 60 && BulletsInFlight().empty(); ++i) Step();
+    ASSERT_EQ(BulletsInFlight().size(), 1u);
+    if (c.forbidAfterFirstSpread) gun->SetCanFire(false);
+    Run(0.16f);  // past the 0.1 s follow-up, before the next interval
+    EXPECT_EQ(BulletsInFlight().size(), c.bulletsAfter);
+    FingerUp();
+    EventHandler::InvokeRevivePerformed();
+    Run(0.5f);
+  }
+}
+
 TEST_F(TankScene, AHitFlashesThePartsRedUnlessTheShieldIsUp) {
   render::SpriteRenderer* body = cannon->_cannonPartsToTransparent[0].get();
   ASSERT_NE(body, nullptr);
@@ -365,6 +391,55 @@ TEST_F(TankScene, SawBladesFollowTheTankAndItsLevel) {
   Step();
   EXPECT_FALSE(cannon->_blades[0]);
   EXPECT_FALSE(cannon->_blades[1]);
+}
+
+// A seed whose next inclusive 0..100 draw is above 50, so a fragment burst follows.
+uint64_t SeedThatBursts() {
+  for (uint64_t seed = 1;; ++seed) {
+    engine::Random::InitState(seed);
+    if (engine::Random::Range(0, 101) > 50) return seed;
+  }
+}
+
+TEST_F(TankScene, FragmentMissilesBurstFromWhereTheBulletHitWhicheverSideHearsTheContactFirst) {
+  GameData::SetTankIndex(2);
+  SetUpgrade(2, 3);
+  EventHandler::InvokeTankChange(0);
+  cannon->transform().SetPosition({1.5f, kTankY});  // the tank away from the centre
+  Step();
+  engine::GameObject* rock = world.Instantiate("Meteor_Small");
+  ASSERT_NE(rock, nullptr);
+  rock->transform().SetPosition({-2, 2});
+  rock->SetActive(true);
+  rock->GetComponent<Meteor>()->health = 1000;
+  const uint64_t seed = SeedThatBursts();
+
+  // The rock recycles the bullet in its own contact callback; the physics layer may
+  // call the rock's side or the bullet's side first.
+  for (bool rockFirst : {true, false}) {
+    SCOPED_TRACE(rockFirst ? "rock first" : "bullet first");
+    // No step: the contact is delivered by hand, where the bullet was launched.
+    const Vec2 hit{-2, 1.8f};
+    MissileBehaviour* bullet = gun->SpawnMissile(hit, 0);
+    ASSERT_NE(bullet, nullptr);
+    engine::Random::InitState(seed);
+    if (rockFirst) gun->DestroyMissile(bullet);
+    bullet->OnTriggerEnter2D(*rock);
+    if (!rockFirst) gun->DestroyMissile(bullet);
+
+    std::vector<SidewaysMissile*> fragments;
+    for (const auto& r : world.roots()) r->GetComponentsInChildren(fragments, false);
+    ASSERT_EQ(fragments.size(), 2u);
+    float dirSum = 0;
+    for (SidewaysMissile* f : fragments) {
+      EXPECT_NEAR(Vec2::Distance(f->transform().position(), hit), 0, 1e-3f);
+      for (const engine::GameObject* p = f->gameObject().parent(); p; p = p->parent())
+        EXPECT_NE(p, &cannon->gameObject()) << "a fragment must not ride along with the tank";
+      dirSum += f->direction;
+    }
+    EXPECT_FLOAT_EQ(dirSum, 0);  // one each way
+    for (SidewaysMissile* f : fragments) world.DestroyImmediate(&f->gameObject());
+  }
 }
 
 TEST_F(TankScene, AGuidedMissileChasesALiveRockAndRetargetsWhenItDies) {
