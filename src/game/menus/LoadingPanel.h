@@ -1,7 +1,9 @@
 #pragma once
 // The busy overlay shown while an advertisement loads. The menu controller ignores
-// the back key while it is up. Its time-out and toasts come with the ad flows.
+// the back key while it is up. An ad that never reports back must not leave it up for
+// good: it clears itself after kTimeOutSeconds of real time.
 #include "engine/Behaviour.h"
+#include "engine/Coroutine.h"
 #include "engine/Object.h"
 
 namespace engine {
@@ -12,19 +14,27 @@ namespace game {
 
 class LoadingPanel : public engine::Behaviour {
  public:
+  static constexpr float kTimeOutSeconds = 10.0f;
+
   // The first one created; null when there is none.
   static LoadingPanel* Instance() { return instance_.get(); }
 
   engine::Ref<engine::GameObject> loading;
   bool _isActive = false;
 
+  // Shows the overlay and (re)starts its time-out; when it runs out the overlay hides,
+  // after the toast "Please try again later!" when withToast.
   void StartLoading(bool withToast);
+  // Nothing when not active; else hides the overlay (the same toast first when withToast).
   void StopLoading(bool withToast);
   bool IsLoadingActive() const { return _isActive; }
 
   void Awake() override;
 
  private:
+  engine::Coroutine TimeOut(bool withToast);
+
+  engine::CoroutineHandle _timer;
   static inline engine::Ref<LoadingPanel> instance_;
 };
 

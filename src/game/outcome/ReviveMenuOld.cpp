@@ -126,8 +126,10 @@ void ReviveMenuOld::RefreshBalances(int32_t) {
 void ReviveMenuOld::ReviveByAdPressed() {
   if (_decided) return;
   if (Utils::CheckInternet(true)) {
-    if (AdsManager* ads = AdsManager::Instance()) ads->LoadAndShowRewardAd(AdTypeEnum::RewardedForRevive, [](bool) {});
+    // The overlay first: the ads manager takes it down once the ad shows, which can be
+    // at once; raised after the request it would cover the screen once the ad is over.
     if (LoadingPanel* loading = LoadingPanel::Instance()) loading->StartLoading(true);
+    if (AdsManager* ads = AdsManager::Instance()) ads->LoadAndShowRewardAd(AdTypeEnum::RewardedForRevive, [](bool) {});
   }
   OutcomeEvents::SendWithLevel(AnalyticsEvent::revive);
 }

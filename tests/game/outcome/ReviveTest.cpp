@@ -1,7 +1,13 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "OutcomeFixture.h"
 #include "engine/World.h"
+#include "game/menus/LoadingPanel.h"
+#include "game/session/Utils.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/Text.h"
@@ -79,6 +85,64 @@ TEST_F(ReviveTest, RevivePathsByAdOutcome) {
     }
     TearDown();
   }
+}
+
+// The busy overlay covers the whole screen: once the ad has had its say it must be gone,
+// whatever the outcome, or the revive screen (or the run) cannot be touched any more.
+TEST_F(ReviveTest, BusyOverlayIsGoneOnceTheAdHasPlayed) {
+  struct Case {
+    const char* button;
+    platform::AdOutcome outcome;
+  } cases[] = {
+      {"ReviveAdButton", platform::AdOutcome::Failed},     {"ReviveAdButton", platform::AdOutcome::Skipped},
+      {"ReviveAdButton", platform::AdOutcome::Completed},  {"BonusStarsButton", platform::AdOutcome::Failed},
+      {"BonusStarsButton", platform::AdOutcome::Completed},
+  };
+  for (const Case& c : cases) {
+    SetUp();
+    StartRun();
+    Die();
+    AdsManager::SetNextTestAdOutcome(c.outcome);
+    ASSERT_EQ(Tap(c.button), ui::TapResult::Tapped) << c.button;
+    FinishAd();
+    Run(0.3f);
+    const std::string what = std::string(c.button) + " " + std::to_string(static_cast<int>(c.outcome));
+    EXPECT_FALSE(LoadingPanel::Instance()->IsLoadingActive()) << what;
+    EXPECT_FALSE(Shown("Loading")) << what;
+    if (Current() == MenuType::Revive) {
+      EXPECT_EQ(Tap("NoThanksButton"), ui::TapResult::Tapped) << what;
+    }
+    TearDown();
+  }
+}
+
+// An ad that never reports back leaves the overlay up for 10 s of real time only.
+TEST_F(ReviveTest, StuckBusyOverlayClearsAfterTenRealSeconds) {
+  std::vector<std::pair<std::string, float>> toasts;
+  Utils::SetToastSink([&](std::string_view m, float s) { toasts.emplace_back(std::string(m), s); });
+  StartRun();
+  Die();
+  for (bool withToast : {true, false}) {
+    toasts.clear();
+    engine::Time::SetTimeScale(0);  // a game-time count would never run out
+    LoadingPanel& busy = *LoadingPanel::Instance();
+    busy.StartLoading(withToast);
+    Run(9.5f);
+    EXPECT_TRUE(busy.IsLoadingActive());
+    EXPECT_EQ(Tap("NoThanksButton"), ui::TapResult::Blocked);
+    Run(1.0f);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(busy.IsLoadingActive()) << withToast;
+    EXPECT_FALSE(Shown("Loading")) << withToast;
+    if (withToast) {
+      ASSERT_EQ(toasts.size(), 1u);
+      EXPECT_EQ(toasts[0].first, "Please try again later!");
+      EXPECT_FLOAT_EQ(toasts[0].second, 1.5f);
+    } else {
+      EXPECT_TRUE(toasts.empty());
+    }
+  }
+  Utils::SetToastSink({});
 }
 
 TEST_F(ReviveTest, GameOverCoinsShowBeforeAndPayOnceAfterTheAd) {
