@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "engine/GameObject.h"
+#include "game/ads/AdsManager.h"
 #include "game/menus/LoadingPanel.h"
 #include "game/menus/Menu.h"
 #include "game/menus/MenuTweening.h"
 #include "game/menus/TweenUI.h"
 #include "game/session/EventHandler.h"
+#include "game/session/GameData.h"
+#include "game/session/GameManager.h"
+#include "game/progression/TankDataScriptable.h"
 #include "MenusTestSupport.h"
 
 namespace {
@@ -202,5 +208,56 @@ TEST_F(MenusTest, AnimatedCloseWaitsForExitAnimationsInRealTime) {
   for (int i = 0; i < 9; ++i) Frame();   // 0.6 s
   EXPECT_FALSE(shop->gameObject().activeSelf());
 }
+
+// The banner after a screen change, decided two frame ends later: shown during play from
+// the banner level on (once the powerup tutorial was shown), kept over the in-game
+// screens, removed elsewhere.
+struct BannerCase {
+  int level;
+  bool shownBefore;
+  MenuType overHud;  // None: the HUD itself
+  bool shownAfter;
+};
+
+class BannerTable : public MenusTest, public ::testing::WithParamInterface<BannerCase> {};
+
+TEST_P(BannerTable, FollowsTheCurrentScreen) {
+  const BannerCase c = GetParam();
+  game::RcPrefData::SetlevelForBanner(3);
+  game::GameData::SetPowerupIconTutorialShown(true);
+  game::AdsManager* ads = nullptr;
+  game::GameManager* gm = nullptr;
+  game::TankDataScriptable tanks{{game::TankProperties{}}};
+  world.Assemble([&] {
+    ads = world.CreateGameObject("AdsManager")->AddComponent<game::AdsManager>();
+    gm = world.CreateGameObject("GameManager")->AddComponent<game::GameManager>();
+    gm->_tankDataScriptable = std::make_shared<game::TankDataScriptable>(tanks);
+  });
+  BuildMenus();
+  Frames(3);  // the home screen's own check has run
+  gm->_currentLevel = c.level;
+  if (c.overHud != MenuType::None) {
+    controller->SwitchMenu(MenuType::Gameplay);
+    Frames(3);
+  }
+  ads->isBannerAdShow = c.shownBefore;
+  if (c.overHud == MenuType::None) {
+    controller->SwitchMenu(MenuType::Gameplay);
+  } else {
+    controller->OpenMenu(c.overHud);
+  }
+  Frame();
+  EXPECT_EQ(ads->isBannerAdShow, c.shownBefore);  // not before the second frame end
+  Frames(2);
+  EXPECT_EQ(ads->isBannerAdShow, c.shownAfter);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, BannerTable,
+                         ::testing::Values(BannerCase{2, false, MenuType::None, false},  // below the banner level
+                                           BannerCase{3, false, MenuType::None, true},   // from the banner level on
+                                           BannerCase{3, true, MenuType::Home, true},    // in-game settings keep it
+                                           BannerCase{3, true, MenuType::Revive, true},
+                                           BannerCase{3, true, MenuType::Shop, false},   // any other screen removes it
+                                           BannerCase{3, true, MenuType::UpgradeTank, false}));
 
 }  // namespace
