@@ -462,6 +462,8 @@ void Meteor::BlastMeteor() {
     engine::GameObject* blast = world().Instantiate(_blastEffect);
     blast->transform().SetPosition(transform().position());
     blast->transform().SetLocalScale(transform().lossyScale() * 6.0f);
+    // The template is built hidden for the effects pool; a blast of its own must show.
+    blast->SetActive(true);
   }
   world().Destroy(&gameObject());
 }

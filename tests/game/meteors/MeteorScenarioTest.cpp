@@ -3,6 +3,7 @@
 // number text, the boss-stage helicopter and its drops, and band selection.
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -12,12 +13,16 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/boss/EnemyHelicopterScript.h"
 #include "game/meteors/BombDataFromJson.h"
+#include "game/meteors/ComboText.h"
+#include "game/meteors/EffectsManager.h"
 #include "game/meteors/Game.h"
 #include "game/meteors/Meteor.h"
+#include "game/meteors/MeteorHud.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorTemplates.h"
+#include "game/meteors/Star.h"
+#include "game/powerups/PowerupType.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -48,7 +53,8 @@ class MeteorScene : public testing::Test {
     RcPrefData::SetShowNewBoss(false);
     GameData::SetIsBossLevelActive(false);
     RegisterMeteorTemplates(world);
-    world.RegisterTemplate("EnemyHelicopter", [](engine::GameObject& root) { root.AddComponent<EnemyHelicopterScript>(); });
+    // A stand-in with no flight of its own: the spawner only creates and activates it.
+    world.RegisterTemplate("EnemyHelicopter", [](engine::GameObject&) {});
     engine::GameObject* session = world.CreateGameObject("GameManager");
     gm = session->AddComponent<GameManager>();
     world.Step(kStep);
@@ -84,10 +90,48 @@ class MeteorScene : public testing::Test {
     return frames;
   }
 
+  // A rock of that category already in play (not a level rock: it keeps `hp`).
+  Meteor* Rock(BombName b, int hp) {
+    Meteor* m = spawner->GetSelectedMeteor(b);
+    m->isResultOfFission = true;
+    m->health = hp;
+    m->SetHealth();
+    world.Step(kStep);
+    return m;
+  }
+
+  engine::GameObject* Tagged(const char* tag) {
+    engine::GameObject* go = world.CreateGameObject(tag);
+    go->SetTag(tag);
+    return go;
+  }
+
   engine::World world;
   physics::PhysicsWorld2D physics{world};
   GameManager* gm = nullptr;
   MeteorSpawner* spawner = nullptr;
+};
+
+// The port to the screens, recording what the rocks ask of it.
+class RecordingHud : public MeteorHud {
+ public:
+  void UpdateStars(int balance) override { shownBalance = balance; }
+  void CheckForWaveCompletePanel(bool levelStartCalled) override { waveChecks += levelStartCalled ? 100 : 1; }
+  engine::Vec2 GetStarLocation() override { return target; }
+  bool GameJustStarted() override { return justStarted; }
+  void ClearGameJustStarted() override { justStarted = false; }
+
+  int shownBalance = -1;
+  int waveChecks = 0;
+  engine::Vec2 target{1.5f, 4.0f};
+  bool justStarted = true;
+};
+
+class InstalledHud {
+ public:
+  InstalledHud() { MeteorHud::Install(&hud); }
+  ~InstalledHud() { MeteorHud::Install(nullptr); }
+  RecordingHud hud;
 };
 
 TEST_F(MeteorScene, ReleaseFollowsTheBatchOrderAndWaitsOnThePreviousCategory) {
@@ -290,6 +334,224 @@ TEST_F(MeteorScene, BandSelectionLagsUntilTheFirstLevelUp) {
   EXPECT_EQ(gm->currentLevelDataIndex, 1);
   spawner->SpawnBombCluster(false);
   EXPECT_EQ(gm->BombForLevel, 9 + 3 * 6 + 3 * 4);  // band 1: a = 17
+}
+
+TEST_F(MeteorScene, SawsAndSpecialMissilesTakeWhatTheirRulesSay) {
+  struct Case {
+    const char* tag;
+    int hp;
+    bool tankAlive;
+    int left;  // 0: the rock died
+  };
+  const Case cases[] = {
+      {"SawBlade", 30, true, 15}, {"SawBlade", 11, true, 6}, {"SawBlade", 10, true, 5}, {"SawBlade", 8, true, 3},
+      {"SawBlade", 5, true, 0},   {"SawBlade", 3, true, 0},  {"SawBlade", 30, false, 30},
+      {"sideMissile", 500, true, 0}, {"GuidedMissile", 500, true, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.tag << " " << c.hp << " alive " << c.tankAlive);
+    gm->_PlayerIsLiving = c.tankAlive;
+    engine::GameObject* other = Tagged(c.tag);
+    engine::Ref<Meteor> rock = Rock(BombName::Small, c.hp);
+    const int scoreBefore = gm->currentLevelScore;
+    rock->OnTriggerEnter2D(*other);
+    EXPECT_EQ(rock->HasDied(), c.left == 0);
+    if (c.left > 0) {
+      EXPECT_EQ(rock->health, c.left);
+    }
+    EXPECT_EQ(gm->currentLevelScore - scoreBefore, c.hp - c.left);
+    world.Destroy(other);
+    if (rock) world.Destroy(&rock->gameObject());
+    world.Step(kStep);
+  }
+}
+
+// Only a level ExtraLarge (79 in 100) and a level Large (49 in 100) drop pickups, and
+// nothing drops while a tutorial runs.
+TEST_F(MeteorScene, PowerupDropsFollowCategoryOriginAndTutorial) {
+  int drops = 0;
+  world.RegisterTemplate("powerup", [&drops](engine::GameObject& root) {
+    ++drops;
+    root.SetTag("Powerup");
+  });
+  struct Case {
+    BombName category;
+    bool splitChild;
+    bool tutorial;
+    int minDrops, maxDrops;  // out of 300
+  };
+  const Case cases[] = {
+      {BombName::ExtraLarge, false, false, 210, 265}, {BombName::ExtraLarge, true, false, 210, 265},
+      {BombName::Large, false, false, 120, 175},      {BombName::Large, true, false, 0, 0},
+      {BombName::Medium, false, false, 0, 0},         {BombName::ExtraLarge, false, true, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << BombNameText(c.category) << " child " << c.splitChild << " tut " << c.tutorial);
+    gm->tutorialIsActive = c.tutorial;
+    drops = 0;
+    for (int i = 0; i < 300; ++i) {
+      Meteor* rock = spawner->GetSelectedMeteor(c.category);
+      rock->isResultOfFission = c.splitChild;
+      rock->_isFeasibleMeteor = false;  // no children: only the parent's own drop counts
+      rock->Die(false);
+      world.Step(0);
+      for (size_t k = 0; k < spawner->gameObject().childCount(); ++k)
+        world.Destroy(spawner->gameObject().GetChild(k));
+      world.Step(0);
+    }
+    EXPECT_GE(drops, c.minDrops);
+    EXPECT_LE(drops, c.maxDrops);
+  }
+}
+
+// A rock close to the ground when the freeze starts stays free (so it is not frozen
+// onto the tank) and freezes once it is back above the freeze height.
+TEST_F(MeteorScene, FreezeCatchesARockOnlyAboveTheFreezeHeight) {
+  Meteor* rock = Rock(BombName::Small, 50);
+  Run(0.1f);
+  ASSERT_TRUE(rock->fallingDown);
+  physics::Rigidbody2D* body = rock->rb.get();
+  auto hold = [&](float y) {
+    rock->transform().SetLocalPosition({0, y});
+    body->SetVelocity({0, 0});
+  };
+  hold(Meteor::kFreezeHeight - 0.4f);
+  gm->ApplyPowerup(PowerupType::freeze);
+  for (int i = 0; i < 20; ++i) {
+    hold(Meteor::kFreezeHeight - 0.4f);
+    world.Step(kStep);
+  }
+  EXPECT_EQ(body->constraints(), physics::RigidbodyConstraints2D::None);
+  EXPECT_GT(body->gravityScale(), 0);
+  hold(Meteor::kFreezeHeight + 0.5f);
+  Run(0.1f);
+  EXPECT_EQ(body->constraints(), physics::RigidbodyConstraints2D::FreezeAll);
+  EXPECT_EQ(body->gravityScale(), 0);
+  // The release hands the rock back to gravity with a small push up.
+  gm->freezePowerup = false;
+  rock->EnableFreezePowerup(false);
+  EXPECT_EQ(body->constraints(), physics::RigidbodyConstraints2D::None);
+  EXPECT_GT(body->gravityScale(), 0);
+  EXPECT_FLOAT_EQ(body->velocity().y, 0.5f);
+}
+
+// A kill pays 3 to 6 stars (5 to 9 for a splitting rock), shows the balance through the
+// port and sends that many stars to the port's star icon in real time, even with the
+// game paused; a collision death pays nothing. Every death re-checks the wave panel.
+TEST_F(MeteorScene, KillsPayStarsThatFlyToTheCounterInRealTime) {
+  InstalledHud port;
+  struct Case {
+    BombName category;
+    bool byDamage;
+    int minStars, maxStars;
+  };
+  const Case cases[] = {
+      {BombName::Small, true, 3, 6}, {BombName::Medium, true, 5, 9}, {BombName::Small, false, 0, 0},
+      {BombName::Large, false, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << BombNameText(c.category) << " by damage " << c.byDamage);
+    for (int i = 0; i < 8; ++i) {
+      port.hud.waveChecks = 0;
+      port.hud.shownBalance = -1;
+      Meteor* rock = Rock(c.category, 4);
+      rock->_isFeasibleMeteor = false;
+      const int before = GameData::Stars();
+      if (c.byDamage)
+        rock->TakeDamage(4);
+      else
+        rock->Die(false);
+      const int paid = GameData::Stars() - before;
+      EXPECT_GE(paid, c.minStars);
+      EXPECT_LE(paid, c.maxStars);
+      EXPECT_EQ(port.hud.waveChecks, 1);
+      if (paid > 0) {
+        EXPECT_EQ(port.hud.shownBalance, GameData::Stars());
+      }
+      std::vector<Star*> flying;
+      for (size_t k = 0; k < spawner->gameObject().childCount(); ++k)
+        if (Star* s = spawner->gameObject().GetChild(k)->GetComponent<Star>(); s && s->gameObject().activeSelf())
+          flying.push_back(s);
+      ASSERT_EQ(static_cast<int>(flying.size()), paid);
+      for (Star* s : flying) {
+        const engine::Vec2 p = s->transform().position();
+        const engine::Vec2 at = rock->transform().position();
+        EXPECT_LE(std::fabs(p.x - at.x), 0.4f + 1e-4f);
+        EXPECT_LE(std::fabs(p.y - at.y), 0.4f + 1e-4f);
+      }
+      engine::Time::SetTimeScale(0);
+      Run(3);
+      engine::Time::SetTimeScale(1);
+      for (Star* s : flying) EXPECT_FALSE(s->gameObject().activeSelf());
+      EXPECT_GE(spawner->_starsPool.size(), flying.size());
+      world.Step(kStep);
+    }
+  }
+}
+
+// The port's first-start flag holds the first batch until the player's first touch;
+// the release clears it, so later batches start by themselves.
+TEST_F(MeteorScene, FirstStartFlagHoldsOnlyTheFirstBatch) {
+  InstalledHud port;
+  spawner->StartSpawningMeteor(true);
+  EXPECT_FALSE(spawner->meteorSpawnerActive);
+  EXPECT_TRUE(port.hud.justStarted);
+  spawner->SpawnBombFromCluster();
+  EXPECT_FALSE(port.hud.justStarted);
+  KillEverything(60);
+  spawner->StartSpawningMeteor(true);
+  EXPECT_TRUE(spawner->meteorSpawnerActive);
+}
+
+// The boss's defeat clears every rock with a big detached blast and no reward or count.
+TEST_F(MeteorScene, BlastMeteorShowsABigDetachedBlastWithoutReward) {
+  gm->BombForLevel = 10;
+  gm->BombDestroyed = 0;
+  Meteor* rock = Rock(BombName::Medium, 40);
+  rock->transform().SetPosition({0.7f, 1.2f});
+  const engine::Vec2 scale = rock->transform().lossyScale();
+  const int stars = GameData::Stars();
+  const int score = gm->currentLevelScore;
+  rock->BlastMeteor();
+  world.Step(kStep);
+  EXPECT_TRUE(Active().empty());  // no split either
+  EXPECT_EQ(gm->BombDestroyed, 0);
+  EXPECT_EQ(GameData::Stars(), stars);
+  EXPECT_EQ(gm->currentLevelScore, score);
+  engine::Ref<engine::GameObject> blast = world.Find("MeteorBlast");
+  ASSERT_TRUE(blast);
+  EXPECT_EQ(blast->parent(), nullptr);
+  EXPECT_TRUE(blast->activeSelf());
+  EXPECT_EQ(blast->transform().position(), (engine::Vec2{0.7f, 1.2f}));
+  EXPECT_EQ(blast->transform().localScale(), scale * 6.0f);
+  Run(0.7f);
+  EXPECT_FALSE(blast);  // a blast of its own goes away after it has played
+}
+
+TEST_F(MeteorScene, TheThirdKillInARowShowsACompliment) {
+  engine::GameObject* fx = world.Instantiate("EffectsManager");
+  world.Step(kStep);
+  ASSERT_NE(EffectsManager::Instance, nullptr);
+  engine::GameObject* ground = Tagged("ground");
+  auto shown = [&] {
+    int n = 0;
+    for (size_t k = 0; k < fx->childCount(); ++k)
+      if (fx->GetChild(k)->GetComponent<ComboText>() && fx->GetChild(k)->activeSelf()) ++n;
+    return n;
+  };
+  struct Step {
+    bool groundFirst;  // a rock touches the ground before this kill
+    int shownAfter;
+  };
+  const Step steps[] = {{false, 0}, {false, 0}, {false, 1}, {true, 1}, {false, 1}, {false, 2}};
+  int i = 0;
+  for (const Step& s : steps) {
+    SCOPED_TRACE(++i);
+    Meteor* rock = Rock(BombName::Small, 3);
+    if (s.groundFirst) rock->OnTriggerEnter2D(*ground);
+    rock->TakeDamage(3);
+    EXPECT_EQ(shown(), s.shownAfter);
+  }
 }
 
 }  // namespace
