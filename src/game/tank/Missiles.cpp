@@ -177,9 +177,9 @@ void Missiles::Update() {
     FireSpread();
     const int k = TankState::TankIndex();
     // The follow-up spread is skipped when firing was forbidden meanwhile (the tank was
-    // destroyed or won).
+    // destroyed or won) or the gun was put away (a bomb destroyed the tank).
     if (k == kGuidedTank && TankState::UpgradeLevel(k) > 1)
-      Invoke([this] { if (_canFire) FireSpread(); }, kSecondSpreadDelay);
+      Invoke([this] { if (_canFire && isActiveAndEnabled()) FireSpread(); }, kSecondSpreadDelay);
     GunRecoil::ShowRandomMuzzle(muzzleFlash.get(), muzzleSprites);
     Recoil();
   }

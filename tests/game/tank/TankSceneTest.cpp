@@ -244,19 +244,24 @@ TEST_F(TankScene, TankOnesFollowUpSpreadComesOnlyWhileFiringIsStillAllowed) {
   GameData::SetTankIndex(1);
   SetUpgrade(1, 2);
   EventHandler::InvokeTankChange(0);
+  enum class Meanwhile { Nothing, FiringForbidden, GunPutAway };
   struct Case {
     const char* name;
-    bool forbidAfterFirstSpread;  // as the destruction sequence does
+    Meanwhile meanwhile;  // as the destruction sequence, or a bomb's loss, does
     size_t bulletsAfter;
   };
-  const Case cases[] = {{"still allowed", false, 2}, {"forbidden meanwhile", true, 1}};
+  const Case cases[] = {{"still allowed", Meanwhile::Nothing, 2},
+                        {"firing forbidden", Meanwhile::FiringForbidden, 1},
+                        {"gun put away", Meanwhile::GunPutAway, 1}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
+    gun->gameObject().SetActive(true);
     gun->SetCanFire(true);
     FingerDown({0, 0});
     for (int i = 0; i < 60 && BulletsInFlight().empty(); ++i) Step();
     ASSERT_EQ(BulletsInFlight().size(), 1u);
-    if (c.forbidAfterFirstSpread) gun->SetCanFire(false);
+    if (c.meanwhile == Meanwhile::FiringForbidden) gun->SetCanFire(false);
+    if (c.meanwhile == Meanwhile::GunPutAway) gun->gameObject().SetActive(false);
     Run(0.16f);  // past the 0.1 s follow-up, before the next interval
     EXPECT_EQ(BulletsInFlight().size(), c.bulletsAfter);
     FingerUp();
@@ -284,6 +289,10 @@ TEST_F(TankScene, AHitFlashesThePartsRedUnlessTheShieldIsUp) {
 
 TEST_F(TankScene, TheDestructionSequenceRunsInRealTimeAndCallsBackOnce) {
   gun->SetCanFire(true);
+  // The flag is rolled up at rest, and a rolled-up flag is not drawn at all.
+  const auto* flagPicture = cannon->_flag->GetComponent<render::SpriteRenderer>();
+  ASSERT_NE(flagPicture, nullptr);
+  EXPECT_FALSE(flagPicture->enabled());
   int calls = 0;
   cannon->CannonDestroySequence([&] { ++calls; });
   EXPECT_FALSE(cannon->_notDestroyed);
@@ -299,9 +308,12 @@ TEST_F(TankScene, TheDestructionSequenceRunsInRealTimeAndCallsBackOnce) {
   Run(2.0f);
   EXPECT_EQ(calls, 1);
   EXPECT_NEAR(cannon->_tankDriver->transform().localPosition().y, 1.5f, 1e-4f);
+  EXPECT_TRUE(flagPicture->enabled()) << "the unfurled flag shows";
 
   engine::Time::SetTimeScale(1);
   cannon->ResetCannon();
+  Step();
+  EXPECT_FALSE(flagPicture->enabled()) << "rolled up again";
   EXPECT_TRUE(cannon->_notDestroyed);
   EXPECT_TRUE(gun->GetCanFireBool());
   EXPECT_TRUE(cannon->_collider->enabled());
