@@ -50,6 +50,7 @@ void BuildHelicopter(GameObject& root) {
   heli->_offset = bs::kBob;
   heli->_rotationSpeed = bs::kRotorSpeed;
   heli->_spawnerOffset = bs::kOffset;
+  heli->_flightHeight = bs::kFlightHeight;
   heli->_powerup = BossTemplates::kBomb;
   for (int i = 0; i < bs::kLooks; ++i)
     heli->_helicopterData.enemyHelicopters.push_back(

@@ -162,7 +162,7 @@ void EnemyHelicopterScript::Update() {
 
 void EnemyHelicopterScript::FlyAcross(float dt) {
   const float rotorStep = dt * _rotationSpeed;
-  const float y = _offset * std::sin(engine::Time::timeSinceLevelLoad() * _speed * 10) + kFlightHeight;
+  const float y = _offset * std::sin(engine::Time::timeSinceLevelLoad() * _speed * 10) + _flightHeight;
   const float e = Game::screenWidth + _spawnerOffset;
   const float t = std::clamp(_posLerp, 0.0f, 1.0f);
   // Direction -1 entered on the left and flies right.

@@ -33,7 +33,6 @@ class powerup;
 class EnemyHelicopterScript : public PowerupSpawner {
  public:
   static constexpr float kBlastScale = 2.0f;
-  static constexpr float kFlightHeight = 3.5f;
   static constexpr float kEntryHeight = 5.0f;
   static constexpr float kTilt = 4.0f;
   static constexpr float kBossBombOffsetX = 0.6f;

@@ -79,7 +79,7 @@ void PowerupSpawner::OnDisable() {
 void PowerupSpawner::Update() {
   const float dt = engine::Time::deltaTime();
   const float rotorStep = dt * _rotationSpeed;
-  _position.y = _offset * std::sin(engine::Time::timeSinceLevelLoad() * _speed) + 3.5f;
+  _position.y = _offset * std::sin(engine::Time::timeSinceLevelLoad() * _speed) + _flightHeight;
   _position.x += direction * _speed * dt * 0.3f;
   SpinRotor(rotorStep);
   transform().SetPosition(_position);

@@ -38,6 +38,9 @@ class PowerupSpawner : public engine::Behaviour {
   std::array<float, 2> leftAndRight{-1.0f, 1.0f};
   float direction = 1;
   float _localRotation = 0;  // facing yaw: 180 toward negative x, 0 otherwise
+  // The height the flight bobs about. The scene's template lowers it where the HUD's
+  // top bar would hide the craft.
+  float _flightHeight = 3.5f;
   // The drawing that the facing mirrors (the craft's own object when unset).
   engine::Ref<engine::GameObject> _model;
 

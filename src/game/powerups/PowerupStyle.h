@@ -27,6 +27,8 @@ inline constexpr float kCarrierSpeed = 4.0f;     // 1.2 units a second, bobbing 
 inline constexpr float kCarrierBob = 0.25f;
 inline constexpr float kCarrierRotorSpeed = 1440;  // degrees a second
 inline constexpr float kCarrierOffset = 1.0f;
+// Under the HUD's top bar (level, progress bar and score reach down to about y 2.7).
+inline constexpr float kCarrierFlightHeight = 2.3f;
 inline constexpr engine::Vec2 kCarrierCollider{1.0f, 0.6f};
 inline constexpr int kCarrierOrder = 200;
 inline constexpr Color kCarrierBody = Color::Hex(0xFFCA28);

@@ -42,6 +42,7 @@ void BuildCarrier(GameObject& root) {
   carrier->_offset = ps::kCarrierBob;
   carrier->_rotationSpeed = ps::kCarrierRotorSpeed;
   carrier->_spawnerOffset = ps::kCarrierOffset;
+  carrier->_flightHeight = ps::kCarrierFlightHeight;
   carrier->_powerup = PowerupTemplates::kPickup;
   GameObject* model = root.world().CreateGameObject("Model", &root);
   carrier->_model = model;
