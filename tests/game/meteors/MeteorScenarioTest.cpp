@@ -22,6 +22,7 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/Star.h"
+#include "game/meteors/WavePanelScript.h"
 #include "game/powerups/PowerupType.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -31,6 +32,8 @@
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/TextRenderer.h"
+#include "ui/CanvasGroup.h"
+#include "ui/Text.h"
 
 namespace game {
 namespace {
@@ -526,6 +529,30 @@ TEST_F(MeteorScene, BlastMeteorShowsABigDetachedBlastWithoutReward) {
   EXPECT_EQ(blast->transform().localScale(), scale * 6.0f);
   Run(0.7f);
   EXPECT_FALSE(blast);  // a blast of its own goes away after it has played
+}
+
+// The banner reads the wave it announces, and plays and hides in real time, so it goes
+// away even while the game is paused.
+TEST_F(MeteorScene, WavePanelAnnouncesTheNextWaveAndHidesInRealTime) {
+  engine::GameObject* panelObject = world.CreateGameObject("WavePanel");
+  auto* group = panelObject->AddComponent<ui::CanvasGroup>();
+  auto* text = world.CreateGameObject("WaveText", panelObject)->AddComponent<ui::Text>();
+  panelObject->SetActive(false);
+  auto* panel = panelObject->AddComponent<WavePanelScript>();
+  panel->_waveText = text;
+  panel->_group = group;
+  panel->totalWaves = 4;
+  panel->completedWaves = 1;
+  engine::Time::SetTimeScale(0);
+  panelObject->SetActive(true);
+  EXPECT_EQ(text->text, "WAVE 2/4");
+  EXPECT_EQ(group->alpha, 0);
+  Run(0.3f);  // faded in after 0.2 s, holding
+  EXPECT_FLOAT_EQ(group->alpha, 1);
+  EXPECT_TRUE(panelObject->activeSelf());
+  Run(0.8f);  // 0.2 + 0.5 + 0.3 s
+  EXPECT_FALSE(panelObject->activeSelf());
+  engine::Time::SetTimeScale(1);
 }
 
 TEST_F(MeteorScene, TheThirdKillInARowShowsACompliment) {
