@@ -73,8 +73,7 @@ void EffectsManager::AdvanceCombo(engine::Vec2 at) {
     _comboTexts.emplace_back(text);
   }
   const Compliment& c = kCompliments[engine::Random::Range(0, 5)];
-  text->transform().SetPosition(at);
-  text->Show(c.text, c.color);
+  text->Show(c.text, c.color, at);
 }
 
 void EffectsManager::ShakeScreen() {

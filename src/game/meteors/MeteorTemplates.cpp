@@ -125,9 +125,9 @@ void BuildBlast(GameObject& root) {
 }
 
 void BuildComboText(GameObject& root) {
-  auto* text = root.AddComponent<render::TextRenderer>("", 1.4f, kComboOrder);
-  text->style.outline = 0.18f;
-  text->style.outlineColor = render::palette::kWhite;
+  // Bright words with the dark outline every shape has.
+  auto* text = root.AddComponent<render::TextRenderer>("", ComboText::kTextSize, kComboOrder);
+  text->style.outlineColor = render::palette::kInk;
   root.AddComponent<ComboText>()->_text = text;
   root.transform().SetLocalScale({ComboText::kShownScale, ComboText::kShownScale});
   root.SetActive(false);

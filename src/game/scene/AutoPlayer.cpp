@@ -8,14 +8,24 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/AdsManager.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/PlaceholderMenu.h"
 #include "game/meteors/Game.h"
 #include "game/meteors/Meteor.h"
+#include "game/meteors/MeteorBullets.h"
+#include "game/meteors/MeteorSpawner.h"
+#include "game/meteors/MeteorStyle.h"
 #include "game/outcome/OutcomeScreens.h"
+#include "game/scene/PlayAreaLayout.h"
 #include "game/session/GameManager.h"
+#include "game/tank/BulletData.h"
 #include "game/tank/Cannon.h"
+#include "game/tank/Missiles.h"
+#include "game/tank/TankState.h"
+#include "game/tank/TankStyle.h"
+#include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
 #include "platform/input/Input.h"
 #include "render/Camera.h"
@@ -27,19 +37,135 @@ namespace game {
 namespace {
 // Keeps the tank's target this far inside the screen's edges.
 constexpr float kEdgeMargin = 0.4f;
+// Extra room kept between a landing rock and the tank's body.
+constexpr float kSafety = 0.15f;
+// Only rocks landing this soon are run from: the tank gets clear of a rock in about a
+// quarter of a second, and running from later ones would spoil the aim.
+constexpr float kDangerHorizon = 0.6f;
+// A rock's trigger is a little smaller than its picture.
+constexpr float kColliderShare = 0.92f;
+// Seconds before a bullet fired from a new position leaves the barrel.
+constexpr float kFireLag = 0.1f;
+// Weight of one unit of danger against one unit of distance from the aim point.
+constexpr float kDangerWeight = 40.0f;
+// Cost of driving one unit, in seconds of work, when choosing a rock.
+constexpr float kDriveCost = 0.3f;
+// A rock already being worked on is worth this many seconds more than a new one.
+constexpr float kStickiness = 0.8f;
+
+float StepTime(int k) { return static_cast<float>(k) * AutoPlayer::kStep; }
+
+// Where the tank is k steps from now when it drives from field.tankX to x.
+float TankAt(float x, const AutoPlayer::Field& field, int k) {
+  return x + (field.tankX - x) * std::exp(-field.followRate * StepTime(k));
+}
+
+// How badly the tank would be hit driving to x: each rock that would come down on it
+// counts by how deep it would reach into the tank's room, more the sooner. The
+// present moment is left out: no choice changes it.
+float Danger(float x, const std::vector<AutoPlayer::Rock>& rocks, const std::vector<AutoPlayer::Path>& paths,
+             const AutoPlayer::Field& field) {
+  float danger = 0;
+  for (size_t i = 0; i < rocks.size(); ++i) {
+    const float r = rocks[i].radius * kColliderShare;
+    const AutoPlayer::Path& path = paths[i];
+    float worst = 0;
+    for (int k = 1; k < AutoPlayer::kSteps && StepTime(k) <= kDangerHorizon; ++k) {
+      const size_t at = static_cast<size_t>(k);
+      const engine::Vec2 p = path.at[at];
+      if (p.y - r > field.tankTop + kSafety) continue;
+      const float reach = r + field.tankHalfWidth + kSafety + path.spread[at];
+      const float depth = reach - std::fabs(p.x - TankAt(x, field, k));
+      if (depth > 0) worst = std::max(worst, (depth / reach) / (StepTime(k) + 0.1f));
+    }
+    danger += worst;
+  }
+  return danger;
+}
+
+// Where a bullet fired from under the rock soon meets it, or the rock's last
+// predicted x when no bullet reaches it within the horizon.
+float InterceptX(const AutoPlayer::Rock& rock, const AutoPlayer::Path& path, const AutoPlayer::Field& field) {
+  for (int k = 0; k < AutoPlayer::kSteps; ++k) {
+    const engine::Vec2 p = path.at[static_cast<size_t>(k)];
+    const float bulletY = field.muzzleY + field.bulletSpeed * std::max(StepTime(k) - kFireLag, 0.0f);
+    if (bulletY >= p.y - rock.radius) return p.x;
+  }
+  return path.at.back().x;
+}
+
+float Clamp(float x, const AutoPlayer::Field& field) {
+  const float limit = std::max(field.halfWidth - kEdgeMargin, 0.0f);
+  return std::clamp(x, -limit, limit);
+}
+
 }  // namespace
 
-float AutoPlayer::ChooseTargetX(const std::vector<Rock>& rocks, float tankX, float halfWidth) {
-  float best = std::numeric_limits<float>::infinity();
-  float x = tankX;
-  for (const Rock& r : rocks) {
-    const float urgency = r.position.y + kDistanceWeight * std::fabs(r.position.x - tankX);
-    if (urgency >= best) continue;
-    best = urgency;
-    x = r.position.x + r.velocity.x * kLead;
+void AutoPlayer::Trajectories(const std::vector<Rock>& rocks, const Field& field, std::vector<Path>& out) {
+  out.resize(rocks.size());
+  for (size_t i = 0; i < rocks.size(); ++i) {
+    const Rock& rock = rocks[i];
+    engine::Vec2 p = rock.position;
+    engine::Vec2 v = rock.velocity;
+    float spread = 0;
+    float spreadRate = 0;
+    const float r = rock.radius * kColliderShare;
+    const float wall = field.halfWidth - r;
+    for (int k = 0; k < kSteps; ++k) {
+      out[i].at[static_cast<size_t>(k)] = p;
+      out[i].spread[static_cast<size_t>(k)] = spread;
+      v.y -= rock.gravity * kStep;
+      v = v * (1.0f / (1.0f + kStep * rock.damping));  // the physics' damping rule
+      p = p + v * kStep;
+      spread += spreadRate * kStep;
+      if (rock.jumpForce > 0 && p.y - r < field.groundY && v.y < 0) {
+        // The bounce's sideways speed: between 0 and v.x when fast, else between 0
+        // and twice (v.x + 2.2 in its direction).
+        const float w = std::fabs(v.x) > 2.5f ? v.x * 0.5f : v.x + std::copysign(2.2f, v.x);
+        v = {w, rock.jumpForce};
+        spreadRate = std::max(spreadRate, std::fabs(w));
+      }
+      if (std::fabs(p.x) > wall && wall > 0) v.x = p.x > 0 ? -std::fabs(v.x) : std::fabs(v.x);
+    }
   }
-  const float limit = std::max(halfWidth - kEdgeMargin, 0.0f);
-  return std::clamp(x, -limit, limit);
+}
+
+int AutoPlayer::ChooseTarget(const std::vector<Rock>& rocks, const std::vector<Path>& paths, const Field& field,
+                             int previous) {
+  int best = -1;
+  float bestCost = std::numeric_limits<float>::infinity();
+  const float dps = field.damagePerSecond > 0 ? field.damagePerSecond : 1.0f;
+  for (size_t i = 0; i < rocks.size(); ++i) {
+    if (!rocks[i].shootable) continue;
+    const float x = Clamp(InterceptX(rocks[i], paths[i], field), field);
+    float cost = kDriveCost * std::fabs(x - field.tankX) + static_cast<float>(rocks[i].health) / dps +
+                 kDangerWeight * Danger(x, rocks, paths, field);
+    if (static_cast<int>(i) == previous) cost -= kStickiness;
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = static_cast<int>(i);
+    }
+  }
+  return best;
+}
+
+float AutoPlayer::ChooseTargetX(const std::vector<Rock>& rocks, const std::vector<Path>& paths, const Field& field,
+                                int target, float aimX) {
+  if (target >= 0 && static_cast<size_t>(target) < rocks.size())
+    aimX = InterceptX(rocks[static_cast<size_t>(target)], paths[static_cast<size_t>(target)], field);
+  aimX = Clamp(aimX, field);
+  const float limit = std::max(field.halfWidth - kEdgeMargin, 0.0f);
+  float best = aimX;
+  float bestCost = kDangerWeight * Danger(aimX, rocks, paths, field);
+  for (int c = 0; c < kCandidates && bestCost > 0; ++c) {
+    const float x = -limit + 2.0f * limit * static_cast<float>(c) / static_cast<float>(kCandidates - 1);
+    const float cost = kDangerWeight * Danger(x, rocks, paths, field) + std::fabs(x - aimX);
+    if (cost < bestCost) {
+      bestCost = cost;
+      best = x;
+    }
+  }
+  return best;
 }
 
 void AutoPlayer::Update() {
@@ -57,20 +183,94 @@ void AutoPlayer::Update() {
   PressScreenButton();
 }
 
+// Boss bombs and falling pickups are children of the spawner; only bombs are dodged.
+void AutoPlayer::CollectBombs() {
+  _found.clear();
+  world().FindGameObjectsWithTag("BossBomb", _found);
+  for (engine::GameObject* go : _found) {
+    if (!go || !go->activeInHierarchy()) continue;
+    const physics::Rigidbody2D* body = go->GetComponent<physics::Rigidbody2D>();
+    Rock bomb;
+    bomb.position = go->transform().position();
+    bomb.velocity = body ? body->velocity() : engine::Vec2{};
+    bomb.radius = 0.35f;
+    bomb.shootable = false;
+    _rocks.push_back(bomb);
+    _rockIds.push_back(go);
+  }
+}
+
 void AutoPlayer::Play() {
   GameManager& gm = *GameManager::Instance;
   const render::Camera* cam = render::Camera::main();
   const Cannon* tank = gm._cannon.get();
   if (!cam || !tank) return;
+  // A finger that went down while something covered the touch area (an ad, a hint)
+  // never reached the gun: lift it so the next frame presses afresh.
+  const Missiles* gun = gm._missiles.get();
+  if (_down && gun && !gun->touchDownOn) {
+    Lift();
+    return;
+  }
+
+  const physics::PhysicsWorld2D* physicsWorld = physics::PhysicsWorld2D::Of(world());
+  const float gravity = physicsWorld ? -physicsWorld->gravity().y : 9.81f;
+  Field field;
+  field.tankX = tank->transform().position().x;
+  field.halfWidth = Game::screenWidth;
+  field.groundY = play_area::kGroundTop;
+  field.tankTop = tank->transform().position().y + tank_style::kBodyCollider.y * 0.5f;
+  field.tankHalfWidth = tank_style::kBodyCollider.x * 0.5f;
+  if (gun) {
+    if (const engine::GameObject* muzzle = gun->gTransform.get()) field.muzzleY = muzzle->transform().position().y;
+    if (gun->_missileData) field.bulletSpeed = gun->_missileData->For(TankState::TankIndex()).speed;
+    const float interval = gun->delay > 0 ? gun->delay : 0.5f;
+    field.damagePerSecond = static_cast<float>(std::max(MeteorBullets::BulletDamage(), 1)) / interval;
+  }
 
   _rocks.clear();
+  _rockIds.clear();
   for (const engine::Ref<Meteor>& ref : gm.ActiveMeteors) {
     const Meteor* m = ref.get();
     if (!m || m->HasDied() || !m->gameObject().activeInHierarchy()) continue;
     const physics::Rigidbody2D* body = m->rb.get();
-    _rocks.push_back({m->transform().position(), body ? body->velocity() : engine::Vec2{}});
+    Rock rock;
+    rock.position = m->transform().position();
+    rock.velocity = body ? body->velocity() : engine::Vec2{};
+    rock.radius = meteor_style::Radius(m->GetBombCategory()) * m->transform().lossyScale().x;
+    if (body && m->fallingDown) {
+      rock.gravity = gravity * body->gravityScale();
+      rock.damping = body->linearDamping();
+    }
+    rock.jumpForce = m->jumpForce;
+    rock.health = m->health;
+    _rocks.push_back(rock);
+    _rockIds.push_back(m);
   }
-  const float x = ChooseTargetX(_rocks, tank->transform().position().x, Game::screenWidth);
+  CollectBombs();
+  Trajectories(_rocks, field, _paths);
+
+  int previous = -1;
+  for (size_t i = 0; i < _rockIds.size(); ++i)
+    if (_rockIds[i] == _targetId) previous = static_cast<int>(i);
+  const int target = ChooseTarget(_rocks, _paths, field, previous);
+  _targetId = target >= 0 ? _rockIds[static_cast<size_t>(target)] : nullptr;
+
+  // No rock to shoot: go after the boss when it is out, else stay.
+  float aimX = field.tankX;
+  const bool bossWasSeen = _bossSeen;
+  _bossSeen = false;
+  if (MeteorSpawner* spawner = MeteorSpawner::Instance)
+    if (const engine::GameObject* boss = spawner->enemy.get(); boss && boss->activeInHierarchy()) {
+      const engine::Vec2 at = boss->transform().position();
+      const float dt = engine::Time::deltaTime();
+      const float vx = bossWasSeen && dt > 0 ? (at.x - _bossLast.x) / dt : 0.0f;
+      aimX = at.x + vx * (at.y - field.muzzleY) / field.bulletSpeed;
+      _bossLast = at;
+      _bossSeen = true;
+    }
+
+  const float x = ChooseTargetX(_rocks, _paths, field, target, aimX);
   const engine::Vec2 finger{cam->WorldToScreenPoint({x, 0}).x, kTouchHeight * static_cast<float>(render::Screen::height())};
   if (!_down) {
     platform::Input::InjectFinger(kFinger, platform::PointerPhase::Down, finger.x, finger.y);

@@ -1,15 +1,21 @@
 #pragma once
-// `--bot`: a simple automatic player for watching and measuring runs. It plays
-// through the real input path: a finger (platform Input injection) held in the HUD's
-// touch area, its x following the most urgent rock, so the tank drives under it and
-// the gun fires. Between runs it presses the one button of each stand-in screen
-// through the UI event system. Everything it does follows from the game's state, so a
-// run is deterministic for a seed with fixed frame times.
+// `--bot`: an automatic player for watching and measuring runs. It plays through the
+// real input path: a finger (platform Input injection) held in the HUD's touch area,
+// its x chosen each frame so that the tank keeps clear of rocks about to land on it
+// and otherwise sits where its bullets will meet the rock it is working on. Between
+// runs it presses the button of each screen through the UI event system. Everything
+// it does follows from the game's state, so a run is deterministic for a seed with
+// fixed frame times.
+#include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+
+namespace engine {
+class GameObject;
+}
 
 namespace game {
 
@@ -20,21 +26,59 @@ class AutoPlayer : public engine::Behaviour {
   // The finger rests this share of the screen's height above the bottom, inside the
   // touch area below the play field.
   static constexpr float kTouchHeight = 0.1f;
-  // Leads a moving rock by this many seconds of its sideways speed.
-  static constexpr float kLead = 0.25f;
-  // A rock this much further sideways counts as this much higher: a near rock beats
-  // a slightly lower one across the screen.
-  static constexpr float kDistanceWeight = 0.35f;
   // Seconds of real time between two presses of a screen's button.
   static constexpr float kPressInterval = 0.5f;
+  // How far ahead rocks are followed, and in what steps.
+  static constexpr float kHorizon = 1.4f;
+  static constexpr float kStep = 0.05f;
+  // Candidate tank positions tried across the play area each frame.
+  static constexpr int kCandidates = 49;
+  static constexpr int kSteps = static_cast<int>(kHorizon / kStep) + 1;
 
+  // Something falling in the play area, as the bot sees it.
   struct Rock {
     engine::Vec2 position;
     engine::Vec2 velocity;
+    float radius = 0.4f;
+    float gravity = 0;    // downward acceleration; 0 while it slides in
+    float damping = 0;    // linear damping of its body
+    float jumpForce = 0;  // upward speed after a ground contact; 0: it does not bounce
+    int health = 1;
+    bool shootable = true;  // a rock; false for a bomb, which is only dodged
   };
-  // The world x to drive to: under the most urgent rock (the lowest, nearest the
-  // tank), led by its sideways speed and kept inside the walls. No rocks: stay.
-  static float ChooseTargetX(const std::vector<Rock>& rocks, float tankX, float halfWidth);
+
+  // The play area and the tank, in world units.
+  struct Field {
+    float tankX = 0;
+    float halfWidth = 2.8f;       // the walls
+    float groundY = -3.4f;        // the ground's upper edge
+    float tankTop = -2.7f;        // the top of the tank's body
+    float tankHalfWidth = 0.5f;
+    float muzzleY = -2.3f;        // where bullets leave the barrel
+    float bulletSpeed = 14.0f;
+    float followRate = 10.0f;     // the tank closes this share of the gap per second
+    float damagePerSecond = 3.0f; // what the gun deals to a rock it keeps hitting
+  };
+
+  // Where a thing will be at each kStep from now: its fall under gravity and damping,
+  // its bounces on the ground and the walls. A ground bounce sends a rock sideways at a
+  // random speed; the path follows the mean and `spread` says how far either side of
+  // it the rock may be.
+  struct Path {
+    std::array<engine::Vec2, kSteps> at{};
+    std::array<float, kSteps> spread{};
+  };
+  static void Trajectories(const std::vector<Rock>& rocks, const Field& field, std::vector<Path>& out);
+  // The rock to work on: the one the tank can reach safely and finish soonest; the
+  // rock already being worked on (`previous`, or -1) keeps its place unless another is
+  // clearly cheaper. -1 when there is no rock to shoot.
+  static int ChooseTarget(const std::vector<Rock>& rocks, const std::vector<Path>& paths, const Field& field,
+                          int previous);
+  // The world x to drive to: away from everything that would land on the tank within
+  // the horizon, and otherwise under the point where a bullet fired now meets rock
+  // `target` (or, with no target, under `aimX`).
+  static float ChooseTargetX(const std::vector<Rock>& rocks, const std::vector<Path>& paths, const Field& field,
+                             int target, float aimX);
 
   void Update() override;
   void OnDisable() override;
@@ -43,11 +87,18 @@ class AutoPlayer : public engine::Behaviour {
   void Play();
   void PressScreenButton();
   void Lift();
+  void CollectBombs();
 
   bool _down = false;
   engine::Vec2 _finger{};
   float _sincePress = 0;
   std::vector<Rock> _rocks;
+  std::vector<Path> _paths;
+  std::vector<const void*> _rockIds;  // identity of each entry of _rocks, to keep a target
+  const void* _targetId = nullptr;
+  std::vector<engine::GameObject*> _found;
+  engine::Vec2 _bossLast{};
+  bool _bossSeen = false;
 };
 
 }  // namespace game

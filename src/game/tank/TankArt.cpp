@@ -57,6 +57,8 @@ void PaintBody(Painter& p, int tank, Color c) {
 
 void PaintTurret(Painter& p, int tank, Color c) {
   const Shape dome = tank == 2 ? Shape::RoundedRect({10, 18, 124, 86}, 22) : Shape::RoundedRect({12, 14, 120, 90}, 42);
+  // The hatch ring the lid is hinged to, on top of the dome right of the barrel.
+  p.FillOutlined(Shape::RoundedRect({80, 4, 36, 22}, 8), pal::Shade(c, 0.75f), 5);
   Body(p, dome, pal::Shade(c, 1.08f));
   p.FillOutlined(Shape::Circle({100, 62}, 11), pal::Shade(c, 0.8f), 4);
   if (tank == 1) p.FillOutlined(Shape::RoundedRect({28, 40, 40, 26}, 8), Color::Hex(0x81D4FA), 4);
@@ -77,9 +79,12 @@ void PaintTracks(Painter& p, float phase) {
   }
 }
 
+// The open hatch stands on its hinge beside the barrel, so it must not look like a
+// tube: a short domed lid, olive rather than the barrel's steel, with a handle.
 void PaintHatch(Painter& p) {
-  const Shape lid = Shape::RoundedRect({4, 4, 56, 24}, 10);
-  p.FillOutlined(lid, Lit(lid.Bounds(), Color::Hex(0x9E9E9E)), 5);
+  const Shape lid = Shape::Intersect(Shape::Ellipse({28, 31}, {25, 27}), Shape::RoundedRect({0, 0, 64, 28}, 0));
+  p.FillOutlined(lid, Lit(lid.Bounds(), st::kHatch), 5);
+  p.FillOutlined(Shape::Circle({28, 16}, 5), pal::Shade(st::kHatch, 0.7f), 3);
 }
 
 void PaintDriver(Painter& p) {

@@ -34,6 +34,7 @@ inline constexpr Color kShieldRim = Color::Hex(0xE0F7FA);
 inline constexpr Color kDriverSkin = Color::Hex(0xFFCC80);
 inline constexpr Color kHelmet = Color::Hex(0x33691E);
 inline constexpr Color kFlag = Color::Hex(0xFFFFFF);
+inline constexpr Color kHatch = Color::Hex(0x827717);
 inline constexpr Color kSmoke = Color::Hex(0x424242);
 inline constexpr Color kGreyed{0.5f, 0.5f, 0.5f, 1};
 inline constexpr Color kSawSteel = Color::Hex(0xCFD8DC);

@@ -6,6 +6,7 @@
 #include "game/session/GameManager.h"
 #include "game/tank/BulletRecycleZone.h"
 #include "game/tank/Cannon.h"
+#include "game/tank/FurledFlag.h"
 #include "game/tank/GuidedMissile.h"
 #include "game/tank/MissileBehaviour.h"
 #include "game/tank/Missiles.h"
@@ -134,7 +135,7 @@ void BuildCannon(GameObject& root) {
   cannon->_tankDriver = driver;
 
   GameObject* flag = Child(root, "Flag", {-0.32f, 0.1f});
-  Sprite(*flag, TankArt::kFlag, 5);
+  flag->AddComponent<FurledFlag>()->_picture = Sprite(*flag, TankArt::kFlag, 5);
   flag->transform().SetLocalScale({0.05f, 1});
   cannon->_flag = flag;
 

@@ -2,6 +2,9 @@
 // and kill target arithmetic, and the hit-point formula.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cmath>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -109,30 +112,64 @@ TEST(LevelBatchSize, ShareEdgesInSinglePrecision) {
   }
 }
 
-// The shipped bands must make a first level that is short and gentle and a long curve
-// without cliffs; the selection here is the session's (index catches up at level-ups).
+// Hit points a level asks of a player without upgrades: each category's mean roll,
+// weighted by how much rock it is once its split children are counted too (a split
+// child has half its parent's points).
+float LevelHitPoints(const BombDataObject& band, const LevelBatch& batch, int level) {
+  constexpr std::array<float, 4> kRockPerMeteor{1, 2, 2, 3};
+  MeteorHealth::Inputs newPlayer;
+  newPlayer.level = level;
+  const float a = static_cast<float>(MeteorHealth::LevelStrength(newPlayer));
+  float total = 0;
+  for (size_t c = 0; c < 4; ++c) {
+    const Bomb& b = band.bombs[c];
+    const float mean = 0.5f * (std::ceil(b.minNumPercent * a) + b.maxNumPercent * a);
+    total += static_cast<float>(batch.counts[c]) * kRockPerMeteor[c] * std::max(mean, 1.0f);
+  }
+  return total;
+}
+
+// The shipped bands must make a first level that is short and gentle, yet whose rocks
+// take several hits, and a long curve without cliffs in either the number of deaths
+// or the hit points; the selection here is the session's (index catches up at
+// level-ups).
 TEST(LevelBatchSize, BuiltInBandsRampSmoothly) {
   const BombDataFromJson data = BombDataFromJson::Builtin();
   const auto& bands = data.bombDataLevels;
   size_t index = 0;
   int previousKills = 0;
+  float previousHitPoints = 0;
   for (int level = 1; level <= 200; ++level) {
     while (index < bands.size() && level >= bands[index].maxLev) ++index;
     const BombDataObject& band = bands[std::min(index, bands.size() - 1)];
     const LevelBatch batch = LevelBatch::ForLevel(band, level);
+    const float hitPoints = LevelHitPoints(band, batch, level);
     SCOPED_TRACE(level);
     ASSERT_GT(batch.Total(), 0);
     if (level == 1) {
       EXPECT_LE(batch.killTarget, 8);
       MeteorHealth::Inputs newPlayer;
-      const int64_t a = MeteorHealth::LevelStrength(newPlayer);
-      EXPECT_LE(band.GetBomb(BombName::Medium).maxNumPercent * static_cast<float>(a), 3.0f);
+      const float a = static_cast<float>(MeteorHealth::LevelStrength(newPlayer));
+      // Every rock takes at least three hits and none more than ten.
+      for (const Bomb& b : band.bombs) {
+        if (b.bombPercent == 0) continue;
+        EXPECT_GE(std::ceil(b.minNumPercent * a), 3.0f);
+        EXPECT_LE(b.maxNumPercent * a, 10.0f);
+      }
     } else {
       // No level asks for much more than the one before it.
       EXPECT_LE(batch.killTarget, previousKills + 10);
       EXPECT_GE(batch.killTarget, previousKills - 10);
     }
+    // From level 3 (level 2 is the first step up from the first level's handful), the
+    // hit points grow by at most half from one level to the next and never fall by
+    // more than a fifth.
+    if (level >= 3) {
+      EXPECT_LE(hitPoints, previousHitPoints * 1.5f);
+      EXPECT_GE(hitPoints, previousHitPoints * 0.8f);
+    }
     previousKills = batch.killTarget;
+    previousHitPoints = hitPoints;
   }
   EXPECT_LE(previousKills, 140);
   EXPECT_GE(previousKills, 60);

@@ -2,6 +2,8 @@
 // scene started by the play button and played through the real touch input.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -15,23 +17,72 @@ namespace game::test {
 namespace {
 
 using Rock = AutoPlayer::Rock;
+using Field = AutoPlayer::Field;
 
-TEST(AutoPlayerTarget, FollowsTheMostUrgentRock) {
-  struct Case {
-    const char* what;
-    std::vector<Rock> rocks;
-    float tankX;
-    float expected;
+Rock Sliding(engine::Vec2 at, engine::Vec2 velocity, int health = 5) {
+  Rock r;
+  r.position = at;
+  r.velocity = velocity;
+  r.health = health;
+  return r;
+}
+
+Rock Falling(engine::Vec2 at, engine::Vec2 velocity) {
+  Rock r = Sliding(at, velocity);
+  r.gravity = 4.9f;
+  r.damping = 0.9f;
+  r.jumpForce = 7.0f;
+  return r;
+}
+
+float Drive(const std::vector<Rock>& rocks, int target, float aimX, float tankX = 0) {
+  Field field;
+  field.tankX = tankX;
+  std::vector<AutoPlayer::Path> paths;
+  AutoPlayer::Trajectories(rocks, field, paths);
+  return AutoPlayer::ChooseTargetX(rocks, paths, field, target, aimX);
+}
+
+TEST(AutoPlayerDrive, AimsWhereBulletsMeetTheRockAndRunsFromLandingOnes) {
+  // A rock sliding in at 2 units a second, 4.3 units above the muzzle: a bullet at 14
+  // units a second (after the tenth of a second the tank needs) meets it 0.4 s on.
+  EXPECT_NEAR(Drive({Sliding({0, 2}, {2, 0})}, 0, 0), 0.8f, 1e-3f) << "led by its sideways speed";
+  EXPECT_FLOAT_EQ(Drive({}, -1, 1.0f), 1.0f) << "no rocks: the aim point";
+  EXPECT_FLOAT_EQ(Drive({}, -1, 5.0f), 2.8f - 0.4f) << "kept inside the walls";
+  // A rock a moment from landing on the tank: whatever the aim, the tank gets clear.
+  const float away = Drive({Falling({0.1f, -2.0f}, {0, -3})}, -1, 0.1f);
+  EXPECT_GT(std::fabs(away - 0.1f), 0.36f * 0.92f + 0.5f) << "clear of the landing rock";
+  // The same rock high above is no threat yet: stay under it and shoot.
+  EXPECT_NEAR(Drive({Falling({0.1f, 2.0f}, {0, 0})}, 0, 0), 0.1f, 1e-3f) << "a high rock is shot, not run from";
+}
+
+TEST(AutoPlayerDrive, PicksTheRockItFinishesSoonest) {
+  Field field;
+  std::vector<AutoPlayer::Path> paths;
+  const auto pick = [&](const std::vector<Rock>& rocks, int previous) {
+    AutoPlayer::Trajectories(rocks, field, paths);
+    return AutoPlayer::ChooseTarget(rocks, paths, field, previous);
   };
-  const float half = 2.8f;
-  const std::vector<Case> cases{
-      {"no rocks: stay", {}, 1.0f, 1.0f},
-      {"the lowest rock", {{{-1, 2}, {}}, {{1, -1}, {}}}, 0.0f, 1.0f},
-      {"a near rock beats a slightly lower one far away", {{{0.2f, 0.0f}, {}}, {{-2.0f, -0.2f}, {}}}, 0.0f, 0.2f},
-      {"led by its sideways speed", {{{0, 0}, {2, 0}}}, 0.0f, 2 * AutoPlayer::kLead},
-      {"kept inside the walls", {{{2.7f, 0}, {3, 0}}}, 0.0f, half - 0.4f},
-  };
-  for (const Case& c : cases) EXPECT_FLOAT_EQ(AutoPlayer::ChooseTargetX(c.rocks, c.tankX, half), c.expected) << c.what;
+  EXPECT_EQ(pick({Sliding({-1, 2}, {}, 30), Sliding({1, 2}, {}, 3)}, -1), 1) << "the weaker rock first";
+  EXPECT_EQ(pick({Sliding({0.5f, 2}, {}, 10), Sliding({-0.5f, 2}, {}, 11)}, 1), 1) << "keeps the rock it works on";
+  EXPECT_EQ(pick({Sliding({0.5f, 2}, {}, 3), Sliding({-0.5f, 2}, {}, 30)}, 1), 0) << "unless another is far cheaper";
+  Rock bomb = Falling({0, 1}, {});
+  bomb.shootable = false;
+  EXPECT_EQ(pick({bomb}, -1), -1) << "a bomb is dodged, never aimed at";
+}
+
+TEST(AutoPlayerDrive, PathsBounceOnTheGroundAndSpreadAfterwards) {
+  Field field;
+  std::vector<AutoPlayer::Path> paths;
+  AutoPlayer::Trajectories({Falling({0, -2.6f}, {1, -3})}, field, paths);
+  ASSERT_EQ(paths.size(), 1u);
+  const AutoPlayer::Path& path = paths[0];
+  float lowest = path.at[0].y;
+  for (const engine::Vec2& p : path.at) lowest = std::min(lowest, p.y);
+  EXPECT_GT(lowest, field.groundY - 0.2f) << "never sinks through the ground";
+  EXPECT_GT(path.at.back().y, path.at[0].y) << "back up after the bounce";
+  EXPECT_EQ(path.spread[0], 0.0f);
+  EXPECT_GT(path.spread.back(), 0.0f) << "the bounce's random sideways speed widens the path";
 }
 
 struct RunResult {
