@@ -11,6 +11,7 @@
 #include "game/outcome/ReviveMenu.h"
 #include "game/outcome/ReviveMenuOld.h"
 #include "game/outcome/RewardMultiplier.h"
+#include "game/session/EventHandler.h"
 #include "game/session/Utils.h"
 #include "platform/journal/Journal.h"
 
@@ -134,6 +135,10 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
       }
       return;
     }
+    case AdTypeEnum::RewardedForPowerup:
+      // The powerup button that asked for the ad hears this and applies its powerup.
+      EventHandler::InvokePowerupByAd();
+      return;
     case AdTypeEnum::RewardedForCoinsOnGameOver:
       if (auto* old = ScreenOf<ReviveMenuOld>(MenuType::OldRevive)) old->CallbackOnStarsOnGameOver();
       return;

@@ -9,6 +9,7 @@
 #include "game/menus/TouchArea.h"
 #include "game/menus/UiStyle.h"
 #include "game/meteors/WavePanelScript.h"
+#include "game/powerups/PowerupButtonsLayout.h"
 #include "game/powerups/PowerupsButtonsAnimate.h"
 #include "render/BasicSprites.h"
 #include "render/SpriteAtlas.h"
@@ -97,6 +98,7 @@ PowerupsButtonsAnimate* PowerupHolder(engine::GameObject& parent, std::string na
     if (i == 1) holder->_missilePowerup = target, holder->_bulletRect = face->rectTransform();
     if (i == 2) holder->_freezePowerup = target, holder->_freezeRect = face->rectTransform();
   }
+  PowerupButtonsLayout::Build(*holder);
   return holder;
 }
 

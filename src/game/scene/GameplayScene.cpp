@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/ads/AdsManager.h"
+#include "game/boss/BossTemplates.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/audio/SoundController.h"
 #include "game/menus/MenuScreens.h"
@@ -13,6 +14,7 @@
 #include "game/meteors/ScreenSides.h"
 #include "game/outcome/OutcomeScreens.h"
 #include "game/powerups/PowerupSpawner.h"
+#include "game/powerups/PowerupTemplates.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/progression/TankSkinData.h"
 #include "game/scene/BattlegroundThemes.h"
@@ -141,11 +143,11 @@ void BuildSession(World& world, const PlayArea& area) {
   gm->_tankSkins = TankSkinData::Shared();
   gm->meteorSpawnerParent = area.spawnerParent;
 
-  // The carrier's flight comes with the powerups; until then it is an idle object the
-  // spawner shows and hides.
-  GameObject* carrier = world.CreateGameObject("PowerupCarrier", area.root);
-  gm->_powerupSpawner = carrier->AddComponent<PowerupSpawner>();
-  carrier->SetActive(false);
+  // The powerup carrier waits hidden until the spawner sends it.
+  if (GameObject* carrier = world.Instantiate(PowerupTemplates::kCarrier, area.root)) {
+    gm->_powerupSpawner = carrier->GetComponent<PowerupSpawner>();
+    carrier->SetActive(false);
+  }
 
   gm->p1 = Place(world, "p1", area.root, pa::kAnchorP1);
   gm->p2 = Place(world, "p2", area.root, pa::kAnchorP2);
@@ -168,6 +170,7 @@ void GameplayScene::RegisterTemplates(World& world) {
   BattlegroundThemes::RegisterTemplates(world);
   RegisterMeteorTemplates(world);
   TankTemplates::RegisterTemplates(world);
+  BossTemplates::RegisterTemplates(world);
 }
 
 void GameplayScene::Register(World& world, Extension extension) {
