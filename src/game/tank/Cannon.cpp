@@ -71,6 +71,9 @@ void Cannon::Start() {
   pos = transform().position();
   UpdateCannonSpeed(false);
   ApplySkin();
+  // A session built after the tank in the same scene was not awake when the tank was
+  // enabled; by the first frame it is.
+  ApplySecondaryTankRule();
 }
 
 void Cannon::Update() {

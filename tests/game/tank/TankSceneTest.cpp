@@ -390,6 +390,33 @@ TEST_F(TankScene, TheSecondaryTankDiesAtZeroAndIsNotRebuilt) {
   EXPECT_FALSE(cannon->_secCannonScript);
 }
 
+// The gameplay scene builds the tank before the session in one assembly, so the tank
+// is enabled while no session is awake yet.
+TEST(TankInAssembledScene, TheSecondaryTankOfAStoredTopUpgradeIsThereOnTheFirstFrame) {
+  std::unique_ptr<platform::PrefStore> store = platform::PrefStore::InMemory();
+  platform::Prefs::Bind(store.get());
+  Input::Reset();
+  render::Screen::Set(1080, 1920);
+  GameData::SetTankIndex(0);
+  GameData::SetTankUpgradeLevel(TankDataScriptable::Shared()->Tanks[0].name, 0, 3);
+  {
+    engine::World world;
+    physics::PhysicsWorld2D physics{world};
+    RegisterMeteorTemplates(world);
+    TankTemplates::RegisterTemplates(world);
+    Cannon* cannon = nullptr;
+    world.Assemble([&] {
+      world.CreateGameObject("Camera")->AddComponent<render::Camera>();
+      if (engine::GameObject* tank = world.Instantiate(TankTemplates::kCannon)) cannon = tank->GetComponent<Cannon>();
+      world.CreateGameObject("GameManager")->AddComponent<GameManager>();
+    });
+    ASSERT_NE(cannon, nullptr);
+    world.Step(kStep);
+    EXPECT_TRUE(cannon->_secCannonScript);
+  }
+  platform::Prefs::Bind(nullptr);
+}
+
 TEST_F(TankScene, SawBladesFollowTheTankAndItsLevel) {
   GameData::SetTankIndex(2);
   SetUpgrade(2, 3);
