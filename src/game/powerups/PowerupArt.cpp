@@ -73,7 +73,7 @@ void PaintPickup(Painter& p, PowerupType type) {
   Color iconColor = pal::kWhite;
   switch (type) {
     case PowerupType::freeze: bubble = ps::kFreezeBubble, icon = Snowflake(c, r * 0.55f); break;
-    case PowerupType::powerMissiles: bubble = ps::kMissileBubble, icon = Bullets(c, r * 0.55f), iconColor = pal::kBulletCore; break;
+    case PowerupType::powerMissiles: bubble = ps::kMissileBubble, icon = Bullets(c, r * 0.55f); break;
     case PowerupType::health: bubble = ps::kHealthBubble, icon = Heart({c.x, c.y + r * 0.02f}, r * 0.5f); break;
     default: break;
   }
