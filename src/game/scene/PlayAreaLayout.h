@@ -28,10 +28,11 @@ inline constexpr engine::Vec2 kTankPosition{0.0f, kGroundTop + 0.36f};
 inline constexpr float kBoundaryMargin = 3.0f;
 inline constexpr float kBoundaryThickness = 1.0f;
 
-// The three roaming points of the boss helicopter, under the HUD.
-inline constexpr engine::Vec2 kAnchorP1{-1.6f, 3.0f};
-inline constexpr engine::Vec2 kAnchorP2{0.0f, 2.2f};
-inline constexpr engine::Vec2 kAnchorP3{1.6f, 3.0f};
+// The three roaming points of the boss helicopter, low enough that it and its health
+// bar stay clear of the HUD's top bar (level, bar and score reach down to about y 2.7).
+inline constexpr engine::Vec2 kAnchorP1{-1.6f, 1.8f};
+inline constexpr engine::Vec2 kAnchorP2{0.0f, 1.1f};
+inline constexpr engine::Vec2 kAnchorP3{1.6f, 1.8f};
 
 // The battleground is drawn higher behind the home screen and moves to the play
 // height when a run starts (SetBgLocationOnGameStart). The sky and ground strip are
