@@ -105,10 +105,10 @@ void powerup::OnTriggerEnter2D(engine::GameObject& other) {
   if (other.CompareTag("cannon")) {
     OnCaughtByTank();
   } else if (other.CompareTag("SecCannon")) {
-    // A bomb is spent on the secondary tank, which takes the hit and removes it; the
-    // main tank is not hurt by the same bomb.
+    // A bomb is spent on the secondary tank, which takes the hit: it leaves play here,
+    // so the same bomb cannot go on to hurt the main tank too.
     if (_powerupType == PowerupType::bomb) {
-      _removed = true;
+      Remove();
       return;
     }
     Play(AudioType::CollectPowerup);

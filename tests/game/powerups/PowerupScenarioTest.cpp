@@ -191,6 +191,8 @@ TEST_F(PowerupScene, TheSecondaryTankAppliesAPickupWithoutTakingItAndABombHitsOn
   bomb->OnTriggerEnter2D(*second);
   bomb->OnTriggerEnter2D(*tank);  // spent on the secondary tank: no second hit
   EXPECT_EQ(gm->_cannonHealth, 3);
+  world.Step(kStep);
+  EXPECT_FALSE(bomb);
 }
 
 class CarrierScene : public PowerupScene {
