@@ -6,7 +6,9 @@
 #include "engine/GameObject.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
+#include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
+#include "game/session/RcPrefData.h"
 #include "game/tank/Cannon.h"
 #include "game/session/GameManager.h"
 #include "ui/Button.h"
@@ -35,6 +37,12 @@ void MainMenu::GameStartAction() {
     if (play) play->interactable = false;
     if (MenuController* mc = MenuController::Instance()) mc->backBtnDisabled = true;
     GameData::SetGamePlayed(GameData::GamePlayed() + 1);
+    // A boss stage left pending when the level-complete screen sent the player home
+    // resumes with this run.
+    if (RcPrefData::GoToHomeAfterLevelComplete()) {
+      gm->_bossLevelActive = GameData::IsBossLevelActive();
+      if (gm->_bossLevelActive) EventHandler::InvokeBossLevelStarted(true);
+    }
   } catch (const std::exception& e) {
     engine::CrashReporter::RecordException("MainMenu.GameStartAction", e);
   }
