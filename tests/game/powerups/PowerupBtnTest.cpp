@@ -180,5 +180,28 @@ TEST_F(PowerupButtons, OfflineTheAdButtonDoesNotLeaveTheGamePaused) {
   EXPECT_FALSE(Session().freezePowerup);
 }
 
+TEST_F(PowerupButtons, TheButtonsSlideUpOneAfterAnotherEvenWhileTheGameIsPaused) {
+  PowerupsButtonsAnimate& holder = *hud->powerupsButtonsAnimate;
+  ui::RectTransform* freeze = holder._freezeRect.get();
+  ui::RectTransform* shield = holder._shieldRect.get();
+  Run(1.0f);  // the slide of the run's start is over
+  const engine::Vec2 freezeRest = freeze->anchoredPosition, shieldRest = shield->anchoredPosition;
+  holder.gameObject().SetActive(false);
+  engine::Time::SetTimeScale(0);
+  holder.gameObject().SetActive(true);
+  EXPECT_FLOAT_EQ(freeze->anchoredPosition.y, freezeRest.y - PowerupsButtonsAnimate::kSlideDistance);
+  EXPECT_FLOAT_EQ(shield->anchoredPosition.y, shieldRest.y - PowerupsButtonsAnimate::kSlideDistance);
+  Run(0.4f);
+  EXPECT_FLOAT_EQ(freeze->anchoredPosition.y, freezeRest.y);  // 0.3 s
+  EXPECT_LT(shield->anchoredPosition.y, shieldRest.y);         // 0.9 s
+  // Enabled again in the middle of a slide, the buttons still come to the same rest.
+  holder.gameObject().SetActive(false);
+  holder.gameObject().SetActive(true);
+  Run(1.0f);
+  EXPECT_FLOAT_EQ(freeze->anchoredPosition.y, freezeRest.y);
+  EXPECT_FLOAT_EQ(shield->anchoredPosition.y, shieldRest.y);
+  engine::Time::SetTimeScale(1);
+}
+
 }  // namespace
 }  // namespace game
