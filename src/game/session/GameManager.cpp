@@ -200,6 +200,10 @@ void GameManager::SetGameVariables() {
     savedHighScore = s.score;
     currentLevelScore = RcPrefData::StartFromZeroScore() ? 0 : s.score;
   }
+  // The level bands fall in hit-point fractions as the level strength grows; a run
+  // resumed at a later level (a relaunch, or the reload after giving up) left on the
+  // first band would meet rocks many times too strong until its first level-up.
+  if (_bombDataFromJson) ChangeBombStatsOnLevelChange();
   LoadBottomButtons();
 }
 

@@ -299,12 +299,15 @@ TEST_F(GameManagerTest, SortingLayersReuseInTheOrderFreed) {
   EXPECT_EQ(gm->maxNumberInLayers, 13);
 }
 
-TEST_F(GameManagerTest, LevelDataIndexLagsUntilTheFirstLevelUp) {
+// A run resumed at a stored level (a relaunch, or the reload after giving up) plays
+// that level's band from its first batch: left on the first band until the next
+// level-up, its rocks would be many times too strong.
+TEST_F(GameManagerTest, LevelDataIndexCatchesUpAtStartAndAtLevelUps) {
   RcPrefData::SetBombNumberJson(Fixture("ThreeBands.json"));
   game::SavedState{5, 2, 0, 0}.Save();
   GameManager* gm = Create();
-  EXPECT_EQ(gm->currentLevelDataIndex, 0);
-  EXPECT_EQ(gm->GetLevelData().maxLev, 3);  // level 5 still plays the first band
+  EXPECT_EQ(gm->currentLevelDataIndex, 1);
+  EXPECT_EQ(gm->GetLevelData().maxLev, 6);  // level 5 plays its own band at once
   gm->StartGame();
   gm->LevelupReached();  // level 6: past the bands ending at 3 and 6
   EXPECT_EQ(gm->currentLevelDataIndex, 2);
