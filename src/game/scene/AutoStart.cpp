@@ -1,6 +1,7 @@
 #include "game/scene/AutoStart.h"
 
 #include "engine/Log.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/session/GameManager.h"
 #include "ui/EventSystem.h"
@@ -29,8 +30,14 @@ void AutoStart::Update() {
   // The button may start the run after its own animation: a tap is enough.
   if (r == ui::TapResult::Tapped) return;
   engine::Log::Warning("autostart: play button {0}; starting the run directly", ResultName(r));
+  // Through the home screen's own start when it exists, so a pending boss stage resumes.
+  MenuController* mc = MenuController::Instance();
+  if (auto* home = mc ? mc->GetMenuAs<MainMenu>(MenuType::Main) : nullptr) {
+    home->StartGame();
+    return;
+  }
   gm->StartGame();
-  if (MenuController* mc = MenuController::Instance()) mc->SwitchMenu(MenuType::Gameplay);
+  if (mc) mc->SwitchMenu(MenuType::Gameplay);
 }
 
 }  // namespace game
