@@ -48,6 +48,8 @@ constexpr float kColliderShare = 0.92f;
 constexpr float kFireLag = 0.1f;
 // Weight of one unit of danger against one unit of distance from the aim point.
 constexpr float kDangerWeight = 40.0f;
+// The force the side walls push a rock back with, for each physics step it touches.
+constexpr float kWallPush = 100.0f;
 // Cost of driving one unit, in seconds of work, when choosing a rock.
 constexpr float kDriveCost = 0.3f;
 // A rock already being worked on is worth this many seconds more than a new one.
@@ -125,7 +127,12 @@ void AutoPlayer::Trajectories(const std::vector<Rock>& rocks, const Field& field
         v = {w, rock.jumpForce};
         spreadRate = std::max(spreadRate, std::fabs(w));
       }
-      if (std::fabs(p.x) > wall && wall > 0) v.x = p.x > 0 ? -std::fabs(v.x) : std::fabs(v.x);
+      if (std::fabs(p.x) > wall && wall > 0) {
+        // The wall stops it and pushes it back toward the centre and up.
+        const float kick = std::max(std::fabs(v.x), rock.wallKick);
+        v = {p.x > 0 ? -kick : kick, std::max(v.y, 0.0f) + rock.wallKick};
+        spreadRate = std::max(spreadRate, 0.5f * rock.wallKick);
+      }
     }
   }
 }
@@ -243,6 +250,7 @@ void AutoPlayer::Play() {
       rock.damping = body->linearDamping();
     }
     rock.jumpForce = m->jumpForce;
+    if (body && body->mass() > 0) rock.wallKick = kWallPush * engine::Time::fixedDeltaTime() / body->mass();
     rock.health = m->health;
     _rocks.push_back(rock);
     _rockIds.push_back(m);

@@ -43,6 +43,7 @@ class AutoPlayer : public engine::Behaviour {
     float gravity = 0;    // downward acceleration; 0 while it slides in
     float damping = 0;    // linear damping of its body
     float jumpForce = 0;  // upward speed after a ground contact; 0: it does not bounce
+    float wallKick = 0;   // speed the side walls' push-back gives it, toward the centre
     int health = 1;
     bool shootable = true;  // a rock; false for a bomb, which is only dodged
   };

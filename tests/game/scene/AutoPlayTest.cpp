@@ -83,6 +83,14 @@ TEST(AutoPlayerDrive, PathsBounceOnTheGroundAndSpreadAfterwards) {
   EXPECT_GT(path.at.back().y, path.at[0].y) << "back up after the bounce";
   EXPECT_EQ(path.spread[0], 0.0f);
   EXPECT_GT(path.spread.back(), 0.0f) << "the bounce's random sideways speed widens the path";
+
+  // A rock at the right wall is pushed back toward the centre, faster than it came.
+  Rock atWall = Sliding({field.halfWidth - 0.4f, 0}, {1, 0});
+  atWall.wallKick = 5.0f;
+  AutoPlayer::Trajectories({atWall}, field, paths);
+  const AutoPlayer::Path& back = paths[0];
+  EXPECT_LT(back.at.back().x, atWall.position.x - 1.0f) << "pushed back inward";
+  EXPECT_GT(back.spread.back(), 0.0f);
 }
 
 struct RunResult {
