@@ -17,6 +17,7 @@ class Behaviour : public Component {
   void SetEnabled(bool on);
   // Enabled and on an object that is active in the hierarchy.
   bool isActiveAndEnabled() const;
+  Behaviour* AsBehaviour() override { return this; }
 
   // Coroutines (see Coroutine.h). Starting one on an inactive object does nothing and
   // returns an empty handle. They keep running while the behaviour is merely disabled.

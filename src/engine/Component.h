@@ -3,6 +3,7 @@
 
 namespace engine {
 
+class Behaviour;
 class GameObject;
 class Transform;
 class World;
@@ -16,6 +17,9 @@ class Component : public Object {
   World& world() const;
   // True once the component has been destroyed (its OnDestroy has run).
   bool isDestroyed() const { return destroyed_; }
+  // This component as a Behaviour, or null: a cheap test for hot loops over an
+  // object's components (contact delivery) that would otherwise pay a dynamic_cast.
+  virtual Behaviour* AsBehaviour() { return nullptr; }
 
  protected:
   Component() = default;

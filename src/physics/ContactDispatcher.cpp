@@ -15,6 +15,7 @@ ContactDispatcher::ContactDispatcher() {
   // Room for a busy screen, so steady play never grows the queues.
   events_.reserve(1024);
   touching_.reserve(2048);
+  touchingKeys_.reserve(2048);
 }
 
 void ContactDispatcher::BeginContact(b2Contact* contact) { Record(contact, true); }
@@ -27,7 +28,17 @@ void ContactDispatcher::Record(b2Contact* contact, bool begin) {
   if (!fa->IsSensor() && !fb->IsSensor()) return;  // solid pairs raise no callbacks
   Collider2D* a = ColliderOf(fa);
   Collider2D* b = ColliderOf(fb);
-  events_.push_back({Pair{a, b, a->id(), b->id(), begin}, begin});
+  Pair pair;
+  pair.idA = a->id();
+  pair.idB = b->id();
+  if (begin) {
+    pair.a = a;
+    pair.b = b;
+    pair.objectA = &a->gameObject();
+    pair.objectB = &b->gameObject();
+    pair.fresh = true;
+  }
+  events_.push_back({std::move(pair), begin});
 }
 
 void ContactDispatcher::Dispatch() {
@@ -37,26 +48,38 @@ void ContactDispatcher::Dispatch() {
 }
 
 void ContactDispatcher::DeliverEvents() {
-  // Index loop: callbacks that deactivate objects append their exits here.
+  // Index loop: callbacks that deactivate objects append their exits here, which may
+  // move the queue, so each event is moved out before its callbacks run.
   for (size_t i = 0; i < events_.size(); ++i) {
-    Pair pair = events_[i].pair;
     if (events_[i].begin) {
-      touching_.push_back(pair);
-      if (pair.a && pair.b) Deliver(Kind::Enter, *pair.a, *pair.b);
+      AddTouching(std::move(events_[i].pair));
+      // Callbacks only queue events, so the new entry stays put while they run.
+      Deliver(Kind::Enter, touching_.back());
       continue;
     }
-    bool found = false;
-    for (size_t k = 0; k < touching_.size(); ++k) {
-      if (touching_[k].idA == pair.idA && touching_[k].idB == pair.idB) {
-        touching_[k] = std::move(touching_.back());
-        touching_.pop_back();
-        found = true;
+    const uint64_t key = Key(events_[i].pair.idA, events_[i].pair.idB);
+    for (size_t k = 0; k < touchingKeys_.size(); ++k) {
+      if (touchingKeys_[k] == key) {
+        const Pair ended = std::move(touching_[k]);
+        RemoveTouching(k);
+        Deliver(Kind::Exit, ended);
         break;
       }
     }
-    if (found && pair.a && pair.b) Deliver(Kind::Exit, *pair.a, *pair.b);
   }
   events_.clear();
+}
+
+void ContactDispatcher::AddTouching(Pair&& pair) {
+  touchingKeys_.push_back(Key(pair.idA, pair.idB));
+  touching_.push_back(std::move(pair));
+}
+
+void ContactDispatcher::RemoveTouching(size_t index) {
+  touching_[index] = std::move(touching_.back());
+  touching_.pop_back();
+  touchingKeys_[index] = touchingKeys_.back();
+  touchingKeys_.pop_back();
 }
 
 void ContactDispatcher::DeliverStays() {
@@ -66,23 +89,26 @@ void ContactDispatcher::DeliverStays() {
       touching_[i].fresh = false;
       continue;
     }
-    engine::Ref<Collider2D> a = touching_[i].a, b = touching_[i].b;
+    const Pair& pair = touching_[i];
     // A pair whose collider left during this dispatch waits for its exit.
-    if (a && b && a->inSimulation() && b->inSimulation()) Deliver(Kind::Stay, *a, *b);
+    if (pair.a && pair.b && pair.a->inSimulation() && pair.b->inSimulation()) Deliver(Kind::Stay, pair);
   }
 }
 
-void ContactDispatcher::Deliver(Kind kind, Collider2D& a, Collider2D& b) {
-  engine::Ref<Collider2D> ra(&a), rb(&b);
-  Send(kind, a.gameObject(), b.gameObject());
-  if (ra && rb) Send(kind, b.gameObject(), a.gameObject());
+void ContactDispatcher::Deliver(Kind kind, const Pair& pair) {
+  if (!pair.a || !pair.b) return;
+  Send(kind, pair.objectA, pair.objectB);
+  if (pair.a && pair.b) Send(kind, pair.objectB, pair.objectA);
 }
 
-void ContactDispatcher::Send(Kind kind, engine::GameObject& target, engine::GameObject& other) {
-  engine::Ref<engine::GameObject> self(&target), peer(&other);
+void ContactDispatcher::Send(Kind kind, const engine::Ref<engine::GameObject>& self,
+                             const engine::Ref<engine::GameObject>& peer) {
+  if (!self || !peer) return;
+  engine::GameObject& target = *self;
+  engine::GameObject& other = *peer;
   // Re-read the list each time: a callback may add components or destroy either object.
   for (size_t i = 0; self && peer && i < target.components().size(); ++i) {
-    auto* behaviour = dynamic_cast<engine::Behaviour*>(target.components()[i].get());
+    engine::Behaviour* behaviour = target.components()[i]->AsBehaviour();
     if (!behaviour) continue;
     switch (kind) {
       case Kind::Enter: behaviour->OnTriggerEnter2D(other); break;
