@@ -19,16 +19,17 @@
 #include "game/meteors/Meteor.h"
 #include "game/meteors/MeteorHealth.h"
 #include "game/meteors/MeteorSpawner.h"
+#include "game/meteors/MeteorStyle.h"
 #include "game/meteors/MeteorTemplates.h"
+#include "game/scene/CollisionLayers.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
+#include "game/tank/MissileBehaviour.h"
+#include "game/tank/TankTemplates.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
-#include "render/BasicSprites.h"
-#include "render/SpriteAtlas.h"
-#include "render/SpriteRenderer.h"
 
 namespace {
 
@@ -44,12 +45,12 @@ constexpr float kTopY = 5.5f;
 constexpr float kWallX = 3.0f;
 // The 5-bullet spread's offsets (spacing 0.3).
 constexpr float kSpread[5] = {0.3f, 0.15f, -0.15f, -0.3f, 0.0f};
-// Collision filter: bullets meet rocks and the walls, never each other; rocks never
-// meet rocks. The game sets the same on its templates' colliders.
-constexpr uint16_t kBulletBits = 0x0002, kRockBits = 0x0004, kSceneryBits = 0x0001;
-constexpr uint16_t kBulletMask = kRockBits | kSceneryBits, kRockMask = kBulletBits | kSceneryBits;
+// Collision filter: the game's own (bullets never meet bullets, rocks never meet rocks),
+// set by the rock and bullet templates; the raw world copies it.
+namespace layers = game::collision_layers;
 constexpr float kJumpForce = 7.0f;
 
+game::BombName RockCategory(int i) { return static_cast<game::BombName>(i % 4); }
 Vec2 RockStart(int i) { return {-2.4f + 0.45f * static_cast<float>(i % 11), -1.0f + 0.9f * static_cast<float>(i / 11)}; }
 Vec2 BulletStart(int i) {
   return {kSpread[i % 5] + 0.12f * static_cast<float>((i / 5) % 9) - 0.5f,
@@ -83,12 +84,6 @@ engine::GameObject* StaticTrigger(engine::World& w, const char* tag, Vec2 at, Ve
   return go;
 }
 
-std::vector<physics::Collider2D*> Colliders(engine::GameObject& go) {
-  std::vector<physics::Collider2D*> out;
-  go.GetComponentsInChildren(out, true);
-  return out;
-}
-
 struct GameScene {
   engine::World world;
   physics::PhysicsWorld2D physics{world};
@@ -99,6 +94,7 @@ struct GameScene {
     game::RcPrefData::SetGoToHomeAfterLevelComplete(true);
     game::GameData::SetBulletDamage(3);
     game::RegisterMeteorTemplates(world);
+    game::TankTemplates::RegisterTemplates(world);
     world.Assemble([&] {
       gm = world.CreateGameObject("GameManager")->AddComponent<game::GameManager>();
       world.CreateGameObject("SoundController")->AddComponent<game::SoundController>();
@@ -118,27 +114,22 @@ struct GameScene {
     const int64_t strength = game::MeteorHealth::LevelStrength(in);
     game::MeteorSpawner* spawner = game::MeteorSpawner::Instance;
     for (int i = 0; i < kRocks; ++i) {
-      game::Meteor* m = spawner->GetSelectedMeteor(static_cast<game::BombName>(i % 4));
+      game::Meteor* m = spawner->GetSelectedMeteor(RockCategory(i));
       m->transform().SetPosition(RockStart(i));
       // Level-60 strength, but enough that the 40 stay on screen for the whole run.
       m->health = static_cast<int>(strength) * 1000;
       m->SetHealth();
-      for (physics::Collider2D* c : Colliders(m->gameObject())) c->SetFilter(kRockBits, kRockMask);
     }
 
+    // The gun's own bullets (template, collider, filter, behaviour), powered up.
     auto* gun = world.CreateGameObject("Gun")->AddComponent<BenchGun>();
-    const render::Sprite bulletSprite = render::SpriteAtlas::Default().Find(render::sprites::kBullet);
     for (int i = 0; i < kBullets; ++i) {
-      engine::GameObject* b = world.CreateGameObject("bullet");
-      b->SetTag("missile");
+      engine::GameObject* b = world.Instantiate(game::TankTemplates::kMissile);
+      auto* missile = b->GetComponent<game::MissileBehaviour>();
+      missile->SetPowered(true);
       b->transform().SetPosition(BulletStart(i));
-      auto* body = b->AddComponent<physics::Rigidbody2D>();
-      body->SetGravityScale(0);
+      physics::Rigidbody2D* body = missile->rb.get();
       body->SetVelocity({0, kBulletSpeed});
-      auto* box = b->AddComponent<physics::BoxCollider2D>(Vec2{0.12f, 0.3f});
-      box->SetTrigger(true);
-      box->SetFilter(kBulletBits, kBulletMask);
-      b->AddComponent<render::SpriteRenderer>(bulletSprite, render::palette::kWhite, 300, Vec2{0.14f, 0.34f});
       gun->bullets.emplace_back(body);
     }
     // Let the rocks start falling and the first hits land.
@@ -148,10 +139,10 @@ struct GameScene {
   void Frame() { world.Step(kDt); }
 };
 
-// The same bodies in a bare Box2D world, moving the same way: bullets fly through the
-// rocks (in the game scene the stand-in bullets have no gun pool to go back to, so they
-// pass through too) and come back at the muzzle past the top; rocks bounce on the
-// ground. Contacts are only counted.
+// The same bodies in a bare Box2D world (each rock the hit circle of its category),
+// moving the same way: bullets fly through the rocks (in the game scene no gun pool
+// takes them back, so they pass through too) and come back at the muzzle past the
+// top; rocks bounce on the ground. Contacts are only counted.
 struct RawScene : b2ContactListener {
   b2World world{b2Vec2(0, -9.81f)};
   std::vector<b2Body*> bullets;
@@ -171,13 +162,13 @@ struct RawScene : b2ContactListener {
       def.gravityScale = 0.5f;
       b2Body* body = world.CreateBody(&def);
       b2CircleShape c;
-      c.m_radius = 0.5f;
+      c.m_radius = game::meteor_style::HitRadius(RockCategory(i));
       b2FixtureDef f;
       f.shape = &c;
       f.isSensor = true;
       f.userData.pointer = 1;
-      f.filter.categoryBits = kRockBits;
-      f.filter.maskBits = kRockMask;
+      f.filter.categoryBits = layers::kRock;
+      f.filter.maskBits = layers::kRockMask;
       body->CreateFixture(&f);
     }
     for (int i = 0; i < kBullets; ++i) {
@@ -193,8 +184,8 @@ struct RawScene : b2ContactListener {
       f.shape = &box;
       f.isSensor = true;
       f.userData.pointer = 2;
-      f.filter.categoryBits = kBulletBits;
-      f.filter.maskBits = kBulletMask;
+      f.filter.categoryBits = layers::kBullet;
+      f.filter.maskBits = layers::kBulletMask;
       body->CreateFixture(&f);
       bullets.push_back(body);
     }

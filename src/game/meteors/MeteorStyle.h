@@ -11,6 +11,8 @@ namespace game::meteor_style {
 
 // Rock radius in world units, by category (the play area is about 5.6 units wide).
 inline constexpr std::array<float, kBombCategoryCount> kRadius{0.36f, 0.5f, 0.64f, 0.8f};
+// The hit circle sits a little inside the lumpy outline.
+inline constexpr float kHitRadiusShare = 0.92f;
 inline constexpr std::array<engine::Color, kBombCategoryCount> kColor{
     render::palette::kRockSmall, render::palette::kRockMedium, render::palette::kRockLarge,
     render::palette::kRockExtraLarge};
@@ -37,6 +39,7 @@ inline constexpr float kShakeTime = 0.15f;
 inline constexpr float kShakeAmplitude = 0.08f;
 
 inline float Radius(BombName b) { return kRadius[static_cast<size_t>(b)]; }
+inline float HitRadius(BombName b) { return Radius(b) * kHitRadiusShare; }
 inline engine::Color ColorOf(BombName b) { return kColor[static_cast<size_t>(b)]; }
 
 }  // namespace game::meteor_style

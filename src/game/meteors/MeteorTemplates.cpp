@@ -16,6 +16,7 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorStyle.h"
 #include "game/meteors/Star.h"
+#include "game/scene/CollisionLayers.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/BasicSprites.h"
@@ -62,8 +63,9 @@ void BuildMeteor(GameObject& root, BombName b) {
   root.SetTag("Bomb");
   auto* body = root.AddComponent<physics::Rigidbody2D>();
   body->SetGravityScale(data.gravityScale);
-  auto* collider = root.AddComponent<physics::CircleCollider2D>(radius * 0.92f);
+  auto* collider = root.AddComponent<physics::CircleCollider2D>(meteor_style::HitRadius(b));
   collider->SetTrigger(true);
+  collider->SetFilter(collision_layers::kRock, collision_layers::kRockMask);
 
   Meteor* m = nullptr;
   if (data.splits) {

@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/progression/TankSkins.h"
+#include "game/scene/CollisionLayers.h"
 #include "game/session/GameManager.h"
 #include "game/tank/BulletRecycleZone.h"
 #include "game/tank/Cannon.h"
@@ -229,7 +230,9 @@ void BuildMissile(GameObject& root) {
   root.SetTag("missile");
   auto* m = root.AddComponent<MissileBehaviour>();
   m->rb = ProjectileBody(root);
-  m->_bulletCollider = Trigger(root, {0.12f, 0.3f});
+  physics::BoxCollider2D* box = Trigger(root, {0.12f, 0.3f});
+  box->SetFilter(collision_layers::kBullet, collision_layers::kBulletMask);
+  m->_bulletCollider = box;
   GameObject* icon = Child(root, "Icon");
   m->_bulletIcon = Sprite(*icon, TankArt::BulletName(0), st::kBulletOrder);
 }
