@@ -1,6 +1,7 @@
 #include "app/RunReport.h"
 
 #include <nlohmann/json.hpp>
+#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -39,6 +40,7 @@ void RunReport::LateFrame() {
   figures_.wallSeconds = std::chrono::duration<double>(now - start_).count();
   figures_.frames = world_.time().frameCount;
   figures_.simSeconds = world_.time().unscaledTime;
+  figures_.objects = static_cast<int64_t>(world_.ObjectCount());
 
   const game::GameManager* gm = game::GameManager::Instance;
   if (!gm) return;
@@ -73,8 +75,10 @@ std::string RunReport::ToJson(const RunFigures& f, const platform::Json* store) 
   j["deaths"] = f.deaths;
   j["frames"] = f.frames;
   j["simSeconds"] = f.simSeconds;
+  j["objects"] = f.objects;
   j["wallSeconds"] = f.wallSeconds;
   j["worstFrameMs"] = f.worstFrameMs;
+  j["peakResidentMb"] = f.peakResidentMb;
   if (store) j["store"] = *store;
   return j.dump(2) + "\n";
 }
@@ -105,7 +109,9 @@ bool RunReport::Write() {
   Installed& s = State();
   if (s.path.empty()) return true;
   // The world is gone by now; the last frame's sample is the run's end.
-  const RunFigures figures = s.report ? s.report->figures() : RunFigures{};
+  RunFigures figures = s.report ? s.report->figures() : RunFigures{};
+  rusage usage{};
+  if (getrusage(RUSAGE_SELF, &usage) == 0) figures.peakResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   s.report.reset();
   return WriteFile(s.path, figures, &StoreReport::Kept());
 }

@@ -4,9 +4,10 @@
 // lose nothing); Write() runs after the host loop.
 //
 // Members: level, score, stars, medals, kills (meteor deaths in the current level),
-// killTarget, levelsCleared, deaths, frames, simSeconds, wallSeconds, worstFrameMs.
-// Everything but the last two (wall-clock figures) is deterministic for a seed with
-// --fixed-dt. Then "store": every key of the preference store with its kind and value
+// killTarget, levelsCleared, deaths, frames, simSeconds, objects (scene objects alive at
+// the end, to see leaks over long runs), wallSeconds, worstFrameMs, peakResidentMb.
+// Everything but the last three (figures of the machine) is deterministic for a seed
+// with --fixed-dt. Then "store": every key of the preference store with its kind and value
 // at exit, as the session kept it (app/automation/StoreReport.h).
 #include <chrono>
 #include <cstdint>
@@ -35,8 +36,10 @@ struct RunFigures {
   int deaths = 0;
   int64_t frames = 0;
   double simSeconds = 0;
+  int64_t objects = 0;
   double wallSeconds = 0;
   double worstFrameMs = 0;
+  double peakResidentMb = 0;
 };
 
 class RunReport : public engine::WorldSystem {

@@ -32,7 +32,7 @@ class HarnessRun : public ::testing::Test {
   // The report without what the wall clock measured.
   static platform::Json Report(const std::string& text) {
     platform::Json r = platform::json::Parse(text);
-    for (const char* k : {"wallSeconds", "worstFrameMs"}) r.erase(k);
+    for (const char* k : {"wallSeconds", "worstFrameMs", "peakResidentMb"}) r.erase(k);
     return r;
   }
   testing_support::TempFolder dir;
@@ -80,18 +80,21 @@ TEST_F(HarnessRun, ExampleSessionJournalsEveryScreenAndReplaysExactly) {
   EXPECT_EQ(Report(Read(Path("b.json"))), Report(report.dump()));
 }
 
-// A run lost and revived through the revive screen's ad button: with seed 2 the tank,
-// held still under the falling rocks, dies at 7.5 s and the revive screen opens at 10.6 s.
+// A run lost and revived through the revive screen's ad button: with seed 2 and one hit
+// point the tank, held still under the falling rocks, dies at about 6.7 s; the revive
+// screen opens about 3 s later and offers its ad for 6 s, so the tap at 12.5 s has
+// room either side.
 TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
   Write("s.script",
         "at 1 tap PlayButton\n"
         "at 2 down 0.5 0.15\n"
         "at 11 ad completed\n"
-        "at 12 tap ReviveAdButton\n"
+        "at 12.5 tap ReviveAdButton\n"
         "at 16 up\n"
         "at 18 quit\n");
   std::string err;
-  ASSERT_EQ(Run("--fixed-dt --seed 2 --now 2027-01-04T20:00:00Z --data-dir " + Path("d") + " --script " +
+  ASSERT_EQ(Run("--fixed-dt --seed 2 --set HEALTH:int=1 --now 2027-01-04T20:00:00Z --data-dir " + Path("d") +
+                    " --script " +
                     Path("s.script") + " --journal " + Path("j.jsonl"),
                 err),
             0)

@@ -23,7 +23,8 @@ TEST(RunReport, MembersInTheDocumentedOrder) {
   std::vector<std::string> keys;
   for (const auto& item : j.items()) keys.push_back(item.key());
   const std::vector<std::string> expected{"level",  "score",  "stars",  "medals",     "kills",       "killTarget",
-                                          "levelsCleared", "deaths", "frames", "simSeconds", "wallSeconds", "worstFrameMs"};
+                                          "levelsCleared", "deaths", "frames", "simSeconds", "objects", "wallSeconds", "worstFrameMs",
+                                          "peakResidentMb"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(j["level"], 4);
   EXPECT_EQ(j["levelsCleared"], 3);
@@ -50,6 +51,7 @@ nlohmann::json BotRun(const fs::path& dir, int seed) {
     EXPECT_TRUE(j.contains("wallSeconds"));
     j.erase("wallSeconds");
     j.erase("worstFrameMs");
+    j.erase("peakResidentMb");
   }
   return j;
 }
