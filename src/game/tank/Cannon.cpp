@@ -9,6 +9,7 @@
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
+#include "game/tank/HitFlash.h"
 #include "game/tank/Missiles.h"
 #include "game/tank/SecondaryCannon.h"
 #include "game/tank/TankArt.h"
@@ -153,18 +154,7 @@ void Cannon::SetCannonShield(bool val) { Show(_cannonShield, val); }
 
 void Cannon::DamageEffect() {
   if (TankState::ShieldActive()) return;
-  engine::TweenManager& tw = engine::Tweens();
-  for (const auto& ref : _cannonPartsToTransparent) {
-    render::SpriteRenderer* r = ref.get();
-    if (!r) continue;
-    tw.Kill(r);
-    tw.To<engine::Color>(r, [r] { return r->color; }, [r](engine::Color c) { r->color = c; }, _damagedCol, 0.2f)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(3)
-        .OnComplete([ref] {
-          if (render::SpriteRenderer* part = ref.get()) part->color = render::palette::kWhite;
-        });
-  }
+  FlashTankParts(_cannonPartsToTransparent, _damagedCol);
 }
 
 void Cannon::StopPartTweens() {

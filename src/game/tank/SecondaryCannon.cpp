@@ -5,6 +5,7 @@
 #include "engine/World.h"
 #include "game/session/GameManager.h"
 #include "game/tank/Cannon.h"
+#include "game/tank/HitFlash.h"
 #include "game/tank/MissilesSecondaryTank.h"
 #include "game/tank/TankState.h"
 #include "render/Palette.h"
@@ -52,18 +53,7 @@ void SecondaryCannon::Fire() {
 
 void SecondaryCannon::DamageEffect() {
   if (TankState::ShieldActive()) return;
-  engine::TweenManager& tw = engine::Tweens();
-  for (const auto& ref : _parts) {
-    render::SpriteRenderer* r = ref.get();
-    if (!r) continue;
-    tw.Kill(r);
-    tw.To<engine::Color>(r, [r] { return r->color; }, [r](engine::Color c) { r->color = c; }, _damagedCol, 0.2f)
-        .SetEase(engine::Ease::Linear)
-        .SetLoops(3)
-        .OnComplete([ref] {
-          if (render::SpriteRenderer* part = ref.get()) part->color = render::palette::kWhite;
-        });
-  }
+  FlashTankParts(_parts, _damagedCol);
 }
 
 void SecondaryCannon::OnTriggerEnter2D(engine::GameObject& other) {
