@@ -1,9 +1,9 @@
 #include "app/CommandLine.h"
 
-#include <charconv>
-#include <cmath>
 #include <functional>
 #include <map>
+
+#include "app/NumberText.h"
 
 namespace app {
 
@@ -15,26 +15,6 @@ const char* Usage() {
          "               [--now TIME] [--set KEY=VALUE]... [--script FILE] [--record FILE]\n"
          "               [--replay FILE] [--journal FILE]\n";
 }
-
-namespace {
-
-bool ParseInt(const std::string& s, int64_t& out) {
-  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
-  return ec == std::errc() && p == s.data() + s.size();
-}
-
-bool ParseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
-}
-
-}  // namespace
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   ParseResult r;

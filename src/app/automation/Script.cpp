@@ -6,25 +6,16 @@
 #include <map>
 #include <sstream>
 
+#include "app/NumberText.h"
+
 namespace app {
 namespace {
-
-bool Number(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
-}
 
 // A coordinate: pixels, or a fraction of the screen when written with a decimal point
 // and between 0 and 1.
 bool Coordinate(const std::string& s, float& value, bool& fraction) {
   double d;
-  if (!Number(s, d) || d < 0 || d > 1e6) return false;
+  if (!ParseDouble(s, d) || d < 0 || d > 1e6) return false;
   value = static_cast<float>(d);
   fraction = s.find('.') != std::string::npos && d <= 1.0;
   return true;
@@ -160,7 +151,7 @@ Script::Parsed Script::Parse(std::string_view text, std::string_view fileName) {
     if (l.words[0] != "at" || l.words.size() < 3) return fail("expected 'at SECONDS ACTION ...', got '" + std::string(raw) + "'");
     Action a;
     a.line = lineNo;
-    if (!Number(l.words[1], a.at) || a.at < 0) return fail("'" + l.words[1] + "' is not a time in seconds of 0 or more");
+    if (!ParseDouble(l.words[1], a.at) || a.at < 0) return fail("'" + l.words[1] + "' is not a time in seconds of 0 or more");
     if (a.at < previous)
       return fail("time " + l.words[1] + " goes back before the previous action's " + previousText);
     previous = a.at;
