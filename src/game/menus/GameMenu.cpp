@@ -228,11 +228,14 @@ void GameMenu::UpdateLevelProgressBar() {
     return;
   }
   setLabel(LevelLabel(level));
-  // A kill target of 0 (no meteors) shows an empty bar and never counts as cleared.
+  // A kill target of 0 (no meteors) shows an empty bar and never counts as cleared,
+  // except on a fifth level whose boss stage has just been won: the boss's drops reset
+  // the counters to 0 and its defeat is what clears the level.
   const int target = session->BombForLevel;
   if (bar) bar->SetMaxValue(static_cast<float>(target > 0 ? target : 1));
   if ((level + 1) % 5 == 0) _bossLevelPlayed = false;
-  if (target <= 0) {
+  const bool bossStageWon = IsFifth(level) && _bossLevelPlayed;
+  if (target <= 0 && !bossStageWon) {
     setBar(0);
     return;
   }

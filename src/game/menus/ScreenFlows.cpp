@@ -3,10 +3,12 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
+#include "game/outcome/InterstitialCounter.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -98,16 +100,29 @@ void ScreenFlows::ContinueFromLevelComplete() {
 }
 
 void ScreenFlows::ContinueFromStageComplete() {
+  engine::Time::SetTimeScale(1);
   EventHandler::InvokePauseAction(false);
   if (GameManager* gm = GameManager::Instance) {
+    gm->_PlayerIsLiving = true;
+    // The celebration is over before the next batch is built: its release stops at
+    // once while the celebration still runs.
+    gm->_bossDefeatedSequenceRunning = false;
+    if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
     gm->SpawnMetorSpawner();
     if (MeteorSpawner* spawner = gm->GetMeteorSpawner()) spawner->StartSpawningMeteor(true);
-    if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
   }
+  // The count is shared with the level-complete continue.
+  MenuController* mc = MenuController::Instance();
+  if (mc && InterstitialCounter::Advance(mc->adShownForLevelCompleteCount, RcPrefData::levelCompleteAdsFrequency()))
+    if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialAd(AdTypeEnum::InterstitialForRetry);
   CloseTop();
+  // The screen is gone: whoever held back during the win sequence (powerup buttons)
+  // carries on, and the HUD shows the wave banner of a level start.
+  EventHandler::InvokeBossDefeatSeqRunning(false);
   ResumePlay();
   // The next level starts on the first touch, as after the home screen.
-  if (GameMenu* hud = Hud()) hud->EnableHandMovementPanel();
+  if (RcPrefData::GoToHomeAfterLevelComplete())
+    if (GameMenu* hud = Hud()) hud->EnableHandMovementPanel();
 }
 
 void ScreenFlows::GiveUp() {

@@ -8,9 +8,14 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "game/boss/BossTemplates.h"
 #include "game/menus/GameMenu.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/HealthHearts.h"
 #include "game/menus/MenuScreens.h"
+#include "game/menus/PlaceholderMenu.h"
+#include "game/meteors/MeteorSpawner.h"
+#include "game/meteors/MeteorTemplates.h"
 #include "game/outcome/ReviveMenu.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/session/EventHandler.h"
@@ -104,6 +109,25 @@ TEST_F(HudTest, FifthLevelBecomesABossStageWithoutLevelUp) {
   game::EventHandler::InvokeBossLevelStarted(false);
   EXPECT_EQ(gm->_currentLevel, 6);
   EXPECT_EQ(Label(), "Lv. 6");
+}
+
+// The boss's own drops reset the level counters to 0 (a boss batch has no kill target),
+// so the stage's end finds a target of 0: the won stage still clears the fifth level.
+TEST_F(HudTest, WonBossStageClearsTheFifthLevelAfterItsDropsResetTheCounters) {
+  Play(5, 12);
+  Kills(12);
+  ASSERT_TRUE(gm->_bossLevelActive);
+  gm->BombForLevel = 0;
+  gm->BombDestroyed = 0;
+  game::EventHandler::InvokeUpdateLevelScore();
+  EXPECT_EQ(gm->_currentLevel, 5);
+  gm->_bossLevelActive = false;
+  game::EventHandler::InvokeBossLevelStarted(false);
+  EXPECT_EQ(gm->_currentLevel, 6);
+  EXPECT_EQ(Label(), "Lv. 6");
+  // An empty level that no boss stage preceded still never clears.
+  Kills(0);
+  EXPECT_EQ(gm->_currentLevel, 6);
 }
 
 // The last kill lands while the tank is dead (bullets still in flight): the level-up
@@ -241,6 +265,86 @@ INSTANTIATE_TEST_SUITE_P(
                       LevelEventCase{6, true, {"started_lv_6", "boss_completed_after_6"}},  // instead of lv_7
                       LevelEventCase{29, false, {"lv_30"}},                               // named milestone
                       LevelEventCase{31, false, {}}));                                    // 32: nothing
+
+// The boss stage's way in and out with a real spawner and helicopter.
+class BossFlowTest : public HudTest {
+ protected:
+  void SetUp() override {
+    game::RegisterMeteorTemplates(world);
+    game::BossTemplates::RegisterTemplates(world);
+    HudTest::SetUp();
+  }
+};
+
+// Counts WinSeqStarted raises with false while enabled.
+class WinSeqListener : public engine::Behaviour {
+ public:
+  int endedRaised = 0;
+  void OnEnable() override { game::EventHandler::WinSeqStarted.Subscribe(this, &WinSeqListener::Heard); }
+  void OnDisable() override { game::EventHandler::WinSeqStarted.Unsubscribe(this, &WinSeqListener::Heard); }
+  void Heard(bool running) {
+    if (!running) ++endedRaised;
+  }
+};
+
+// Continuing from the boss-won screen ends the celebration, so the next level's meteors
+// are released, the gun may fire and time runs again.
+TEST_F(BossFlowTest, ContinueEndsTheCelebrationAndTheNextLevelsMeteorsFall) {
+  auto* ended = world.CreateGameObject("listener")->AddComponent<WinSeqListener>();
+  Play(6, 0);
+  // Where the celebration leaves the run: the sequence flag up, the gun held, time
+  // stopped, the boss-won screen over the HUD.
+  gm->_bossDefeatedSequenceRunning = true;
+  gun->SetCanFire(false);
+  engine::Time::SetTimeScale(0);
+  controller->OpenMenu(MenuType::CompleteStage);
+  Frame();
+  auto* screen = controller->GetMenuAs<game::PlaceholderMenu>(MenuType::CompleteStage);
+  ASSERT_NE(screen, nullptr);
+  screen->ClosePressed();
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+  Frame();
+  EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Gameplay);
+  EXPECT_FALSE(gm->_bossDefeatedSequenceRunning);
+  EXPECT_TRUE(gm->_PlayerIsLiving);
+  EXPECT_TRUE(gun->_canFire);
+  EXPECT_EQ(ended->endedRaised, 1);
+  game::MeteorSpawner* spawner = game::MeteorSpawner::Instance;
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_GT(gm->BombForLevel, 0);
+  // The first touch of the level starts the release (the go-home switch is on).
+  platform::Input::InjectPointer(platform::PointerPhase::Down, 540, 400);
+  Frames(2);
+  for (int i = 0; i < 10 * 60 && gm->ActiveMeteors.empty(); ++i) Frame();
+  EXPECT_FALSE(gm->ActiveMeteors.empty());
+  EXPECT_TRUE(spawner->meteorSpawnerActive);
+}
+
+// A run given up during a boss stage reloads the scene; the stage the level-complete
+// screen left pending resumes when play is pressed at home: no level meteors, and the
+// helicopter comes after its delay.
+TEST_F(BossFlowTest, PlayFromHomeResumesAPendingBossStage) {
+  game::GameData::SetIsBossLevelActive(true);
+  gm->_currentLevel = 5;
+  auto* home = controller->GetMenuAs<game::MainMenu>(MenuType::Main);
+  ASSERT_NE(home, nullptr);
+  home->StartGame();
+  Frame();
+  EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Gameplay);
+  EXPECT_TRUE(gm->_bossLevelActive);
+  EXPECT_EQ(Label(), "Evil Bombster");
+  game::MeteorSpawner* spawner = game::MeteorSpawner::Instance;
+  ASSERT_NE(spawner, nullptr);
+  ASSERT_NE(spawner->enemy.get(), nullptr);
+  // The first touch releases no level meteors during a boss stage.
+  hud->TouchAreaPressed();
+  Frames(2);
+  EXPECT_FALSE(spawner->meteorSpawnerActive);
+  // max(6, 10 - 0.1 x 5) = 9.5 s of game time; without a finger the game runs at half
+  // speed, so give it 20 s on the clock.
+  for (int i = 0; i < 20 * 60 && !spawner->enemy->activeSelf(); ++i) Frame();
+  EXPECT_TRUE(spawner->enemy->activeSelf());
+}
 
 // The revive screen's ad button unlocks 7 s of real time after the HUD opens, also while
 // the game is paused (time scale 0).
