@@ -186,7 +186,7 @@ const char* OutcomeScreens::PlainChoice(MenuType current) {
   if (current == MenuType::LevelComplete) return "ContinueButton";
   if (current != MenuType::Revive) return "";
   if (!RcPrefData::ShowNewRevivePanel())
-    return GameData::Medals() >= ReviveMenuOld::MedalPrice() ? "ReviveMedalsButton" : "NoThanksButton";
+    return GameData::Medals() >= ReviveMenuOld::MedalPrice() ? "ReviveMedalsButton" : "ReviveAdButton";
   MenuController* mc = MenuController::Instance();
   const ReviveMenu* revive = mc ? mc->GetMenuAs<ReviveMenu>(MenuType::Revive) : nullptr;
   if (revive && revive->reviveDone) return "TapToContinueButton";

@@ -30,8 +30,9 @@ class OutcomeScreens {
   static void RegisterTemplates(engine::World& world);
 
   // The button a plain player presses on an outcome screen (for the bot): Continue;
-  // revive with medals or a life when there are enough, else give up. Empty for other
-  // screens.
+  // revive with medals or a life when there are enough; the old design's free revive
+  // (a rewarded ad) when medals are short, so a lost boss fight goes on with the boss
+  // as hurt as it was; else give up. Empty for other screens.
   static const char* PlainChoice(MenuType current);
 
   // Each builds its screen under `canvasRoot` (a full-screen element).
