@@ -56,30 +56,30 @@ void Solid(engine::World& world, engine::GameObject* root, const char* name, Vec
   o->AddComponent<physics::BoxCollider2D>(size)->SetMaterial(kRockMaterial);
 }
 
-struct RockSpec {
+struct RockLook {
   int number;
   float radius;
   Color color;
 };
 
-void AddRock(engine::World& world, engine::GameObject* root, int index, const RockSpec& spec, Vec2 pos, Vec2 velocity) {
+void AddRock(engine::World& world, engine::GameObject* root, int index, const RockLook& look, Vec2 pos, Vec2 velocity) {
   const std::string shape = std::string(sprites::kRock) + std::to_string(index % sprites::kRockShapes);
   engine::GameObject* rock = world.CreateGameObject("Rock" + std::to_string(index), root);
   rock->transform().SetPosition(pos);
-  rock->AddComponent<render::SpriteRenderer>(FindSprite(shape.c_str()), spec.color, 10, Vec2{spec.radius * 2, spec.radius * 2});
+  rock->AddComponent<render::SpriteRenderer>(FindSprite(shape.c_str()), look.color, 10, Vec2{look.radius * 2, look.radius * 2});
   auto* body = rock->AddComponent<physics::Rigidbody2D>();
   body->SetVelocity(velocity);
   body->SetAngularVelocity(-velocity.x * 40);
-  body->SetMass(spec.radius * spec.radius);
-  rock->AddComponent<physics::CircleCollider2D>(spec.radius * 0.92f)->SetMaterial(kRockMaterial);
-  rock->AddComponent<RockBounce>()->radius = spec.radius;
+  body->SetMass(look.radius * look.radius);
+  rock->AddComponent<physics::CircleCollider2D>(look.radius * 0.92f)->SetMaterial(kRockMaterial);
+  rock->AddComponent<RockBounce>()->radius = look.radius;
 
   engine::GameObject* label = world.CreateGameObject("Number", rock);
-  const std::string digits = game::Utils::ConvertNumber(spec.number);
+  const std::string digits = game::Utils::ConvertNumber(look.number);
   // Capitals about 0.9 of the radius high, narrower for long numbers.
-  float size = 0.9f * spec.radius / 0.73f;
+  float size = 0.9f * look.radius / 0.73f;
   const float width = render::Font::Default().Measure(digits, size).x;
-  if (width > spec.radius * 1.3f) size *= spec.radius * 1.3f / width;
+  if (width > look.radius * 1.3f) size *= look.radius * 1.3f / width;
   label->AddComponent<render::TextRenderer>(digits, size, 11)->upright = true;
 }
 
@@ -105,7 +105,7 @@ void BuildDemoScene(engine::World& world) {
   }
   Solid(world, root, "Floor", {0, kGroundTop - 1}, {hw * 2, 2});
 
-  const RockSpec rocks[] = {{12, 0.55f, pal::kRockSmall},          {480, 0.8f, pal::kRockMedium}, {1500, 1.1f, pal::kRockLarge},
+  const RockLook rocks[] = {{12, 0.55f, pal::kRockSmall},          {480, 0.8f, pal::kRockMedium}, {1500, 1.1f, pal::kRockLarge},
                             {7, 0.5f, pal::kRockSmall},            {32000, 1.3f, pal::kRockExtraLarge},
                             {64, 0.85f, pal::kRockMedium},         {960, 1.0f, pal::kRockLarge}};
   for (int i = 0; i < static_cast<int>(std::size(rocks)); ++i) {
