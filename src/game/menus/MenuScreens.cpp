@@ -16,6 +16,7 @@
 #include "game/menus/UiStyle.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/retention/DailyTaskMenu.h"
+#include "game/session/SetCanvasForTab.h"
 #include "render/BasicSprites.h"
 #include "render/SpriteAtlas.h"
 #include "ui/Button.h"
@@ -172,6 +173,7 @@ MenuController* MenuScreens::Build(engine::World& world) {
   world.Assemble([&] {
     ui::Canvas* canvas = UIFactory::CreateCanvas(world, "MenuCanvas", 10, 0);
     engine::GameObject& canvasRoot = canvas->gameObject();
+    canvasRoot.AddComponent<SetCanvasForTab>();
     std::vector<Menu*> screens;
     auto build = [&](MenuType type, const std::function<Menu*()>& fallback) {
       const Factory& custom = Factories()[static_cast<size_t>(static_cast<int32_t>(type))];

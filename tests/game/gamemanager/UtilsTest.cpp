@@ -11,6 +11,8 @@
 #include "game/session/Utils.h"
 #include "platform/device/Device.h"
 #include "platform/journal/Journal.h"
+#include "render/Screen.h"
+#include "ui/CanvasScaler.h"
 
 namespace {
 
@@ -127,6 +129,24 @@ TEST(ScreenFitting, TabletCanvasMatchesHeightBelowTwiceAsTallAsWide) {
   EXPECT_FALSE(SetCanvasForTab::MatchHeight(r, 1080, 2400));  // 2
   EXPECT_TRUE(SetCanvasForTab::MatchHeight(r, 1536, 2048));   // tablet
   EXPECT_FALSE(SetCanvasForTab::MatchHeight(r, 0, 1920));
+}
+
+// On a canvas: the scaler is switched to match height when the canvas starts.
+TEST(ScreenFitting, TabletCanvasScriptSetsItsScaler) {
+  struct Case {
+    int w, h;
+    float match;
+  };
+  for (const Case c : {Case{1536, 2048, 1}, Case{1080, 2400, 0}}) {
+    render::Screen::Set(c.w, c.h);
+    engine::World world;
+    engine::GameObject* canvas = world.CreateGameObject("Canvas");
+    auto* scaler = canvas->AddComponent<ui::CanvasScaler>();
+    canvas->AddComponent<game::SetCanvasForTab>();
+    world.Step(0.02f);
+    EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
+  }
+  render::Screen::Set(1080, 1920);
 }
 
 TEST(ScreenFitting, NarrowScreensScaleByWidth) {
