@@ -17,6 +17,10 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
+  // The remote configuration service comes with its own work; until then the game runs
+  // on the built-in values and says so.
+  if (!parsed.options.remoteConfigUrl.empty())
+    std::fprintf(stderr, "veltrax: --remote-config is not available yet; using the built-in values\n");
   app::RunReport::Install(parsed.options);
   int status = app::RunHost(parsed.options);
   // A requested report that could not be written fails the run.
