@@ -33,7 +33,9 @@ class MenuController : public Singleton<MenuController> {
   engine::Ref<ui::Canvas> _canvas;
   bool GameJustStarted = true;
   bool backBtnDisabled = false;
-  int retryAdCount = 0;
+  // Give-ups of the old revive design since its last interstitial. Every give-up
+  // reloads the scene and with it this controller, so the count is kept for the process.
+  static inline int retryAdCount = 0;
   int lastAdShowsBeforeRetrys = 0;
   float lastLevelProgress = 0;
   int adShownForLevelCompleteCount = 0;

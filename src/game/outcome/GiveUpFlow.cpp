@@ -53,7 +53,7 @@ void GiveUpFlow::AfterReload(Design design) {
     const float probability = gm ? gm->adsProbab.noThanksProbab : 1.0f;
     if (UnitDraw() < probability) ShowInterstitial(AdTypeEnum::Interstitial);
     if (gm) gm->startGameAfterNoRevive = true;
-  } else if (InterstitialCounter::Advance(retryAdCount, RcPrefData::retryAdsFrequency())) {
+  } else if (InterstitialCounter::Advance(MenuController::retryAdCount, RcPrefData::retryAdsFrequency())) {
     ShowInterstitial(AdTypeEnum::InterstitialForRetry);
   }
 }

@@ -12,10 +12,6 @@ class GiveUpFlow {
   // What runs once the fresh scene is built. It reaches every object anew: the screen
   // that started the give-up is gone by then.
   static void AfterReload(Design design);
-
-  // Give-ups of the old design since its last interstitial. Every give-up reloads the
-  // scene, so the count lives outside it (from the start of the process).
-  static inline int retryAdCount = 0;
 };
 
 }  // namespace game

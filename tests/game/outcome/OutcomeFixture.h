@@ -42,7 +42,7 @@ class OutcomeTest : public ::testing::Test {
     platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     platform::ScriptedAdOutcomes::Clear();
     AdsManager::defaultTestAdOutcome = platform::AdOutcome::Completed;
-    GiveUpFlow::retryAdCount = 0;
+    MenuController::retryAdCount = 0;
     scene = std::make_unique<SceneWorld>(7);
     RcPrefData::SetTutorialEnabled(false);
     // Rocks keep falling while the screens are tested; the tank must not die of them.
