@@ -5,9 +5,21 @@
 #include <string>
 #include <vector>
 
-#include "game/progression/SpecialPowerups.h"
-
 namespace game {
+
+// Labels of a tank's special powers in the tank table (not read by any behaviour);
+// they exist only as this record's field, so they live beside it.
+enum class SpecialPowerups : int32_t {
+  DOUBLEBULLET = 0,
+  TRIPPLEBULLET = 1,
+  SECONDTANK = 2,
+  GUIDEDMISSILE_1 = 3,
+  DOUBLEGRANADE = 4,
+  GUIDEDMISSILE_2 = 5,
+  ROTATINGSAW_1 = 6,
+  ROTATINGSAW_2 = 7,
+  FRAGMENTBULLETS = 8,
+};
 
 struct TankProperties {
   float Speed = 1;         // not read by the behaviour
