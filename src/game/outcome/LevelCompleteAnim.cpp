@@ -21,6 +21,7 @@
 #include "game/outcome/InterstitialCounter.h"
 #include "game/outcome/OutcomeEvents.h"
 #include "game/outcome/RewardMultiplierScale.h"
+#include "game/outcome/ScreenRefs.h"
 #include "game/outcome/Wallet.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -43,15 +44,8 @@ namespace {
 constexpr engine::Vec2 kZoneLabelHome{0, -23};
 constexpr float kFadeOutSeconds = 0.1f;
 
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* o = go.get()) o->SetActive(shown);
-}
-void SetShown(const engine::Ref<ui::Text>& text, bool shown) {
-  if (ui::Text* t = text.get()) t->gameObject().SetActive(shown);
-}
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (ui::Text* t = text.get()) t->text = std::move(value);
-}
+using screen_refs::SetShown;
+using screen_refs::SetText;
 // The tank stops (or resumes) following the finger, and the gun stops (or resumes) firing.
 void SetTankActive(GameManager& gm, bool on) {
   if (Cannon* cannon = gm._cannon.get()) cannon->canMove = on;

@@ -15,6 +15,7 @@
 #include "game/outcome/GiveUpFlow.h"
 #include "game/outcome/OutcomeEvents.h"
 #include "game/outcome/ReviveSteps.h"
+#include "game/outcome/ScreenRefs.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
@@ -27,16 +28,7 @@
 
 namespace game {
 
-namespace {
-void SetShown(engine::GameObject* go, bool shown) {
-  if (go) go->SetActive(shown);
-}
-template <class C>
-void SetShown(const engine::Ref<C>& c, bool shown) {
-  if (C* p = c.get()) p->gameObject().SetActive(shown);
-}
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) { SetShown(go.get(), shown); }
-}  // namespace
+using screen_refs::SetShown;
 
 float ReviveMenu::LevelCompletion() {
   const GameManager* gm = GameManager::Instance;

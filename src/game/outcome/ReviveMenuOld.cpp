@@ -18,6 +18,7 @@
 #include "game/outcome/OutcomeEvents.h"
 #include "game/outcome/ReviveMenu.h"
 #include "game/outcome/ReviveSteps.h"
+#include "game/outcome/ScreenRefs.h"
 #include "game/outcome/Wallet.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -35,18 +36,9 @@
 namespace game {
 
 namespace {
-void SetShown(const engine::Ref<engine::GameObject>& go, bool shown) {
-  if (engine::GameObject* o = go.get()) o->SetActive(shown);
-}
-void SetShown(const engine::Ref<ui::Text>& text, bool shown) {
-  if (ui::Text* t = text.get()) t->gameObject().SetActive(shown);
-}
-void SetText(const engine::Ref<ui::Text>& text, std::string value) {
-  if (ui::Text* t = text.get()) t->text = std::move(value);
-}
-void SetAnchored(const engine::Ref<ui::RectTransform>& rect, engine::Vec2 p) {
-  if (ui::RectTransform* r = rect.get()) r->anchoredPosition = p;
-}
+using screen_refs::SetAnchored;
+using screen_refs::SetShown;
+using screen_refs::SetText;
 ui::RectTransform* RectOf(const engine::Ref<ui::Text>& text) { return text ? text->rectTransform() : nullptr; }
 }  // namespace
 
