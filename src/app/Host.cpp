@@ -1,14 +1,8 @@
 #include "app/Host.h"
 
-#include <SDL.h>
-
-#include <chrono>
 #include <cstdio>
-#include <map>
 #include <memory>
-#include <vector>
 
-#include "app/CoreScene.h"
 #include "app/DeviceHost.h"
 #include "app/demo/DemoHost.h"
 #include "app/GameScene.h"
@@ -16,6 +10,7 @@
 #include "engine/Log.h"
 #include "engine/Random.h"
 #include "engine/World.h"
+#include "platform/host/HostLoop.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/Screen.h"
@@ -24,66 +19,14 @@
 namespace app {
 
 namespace {
-constexpr float kFixedFrame = 1.0f / Session::kFixedFrameRate;
-
-std::map<int, EventHook>& Hooks() {
-  static std::map<int, EventHook> hooks;
-  return hooks;
-}
-int gNextHook = 1;
-
-std::vector<WorldSetup>& Setups() {
-  static std::vector<WorldSetup> setups;
-  return setups;
-}
-
 bool Finished(const Options& o, const engine::World& w) {
   if (o.frames >= 0 && w.time().frameCount >= o.frames) return true;
   if (o.seconds >= 0 && w.time().unscaledTime >= o.seconds) return true;
   return false;
 }
-
-// Window and application events the host answers itself; everything goes to the hooks
-// first. Returns false when the user asked to quit.
-bool HandleEvent(const SDL_Event& e, engine::World& world, render::WindowTarget& window) {
-  for (auto& [id, hook] : Hooks()) hook(e);
-  switch (e.type) {
-    case SDL_QUIT:
-      return false;
-    case SDL_APP_WILLENTERBACKGROUND:
-      world.SendApplicationPause(true);
-      break;
-    case SDL_APP_DIDENTERFOREGROUND:
-      world.SendApplicationPause(false);
-      break;
-    case SDL_WINDOWEVENT:
-      switch (e.window.event) {
-        case SDL_WINDOWEVENT_FOCUS_GAINED: world.SendApplicationFocus(true); break;
-        case SDL_WINDOWEVENT_FOCUS_LOST: world.SendApplicationFocus(false); break;
-        case SDL_WINDOWEVENT_MINIMIZED: world.SendApplicationPause(true); break;
-        case SDL_WINDOWEVENT_RESTORED: world.SendApplicationPause(false); break;
-        case SDL_WINDOWEVENT_SIZE_CHANGED: window.UpdateSize(); break;
-        default: break;
-      }
-      break;
-    default:
-      break;
-  }
-  return true;
-}
 }  // namespace
 
-int AddEventHook(EventHook hook) {
-  int id = gNextHook++;
-  Hooks().emplace(id, std::move(hook));
-  return id;
-}
-
-void RemoveEventHook(int id) { Hooks().erase(id); }
-
-void AddWorldSetup(WorldSetup setup) { Setups().push_back(std::move(setup)); }
-
-int RunHost(const Options& given) {
+int RunHost(const Options& given, const std::vector<WorldSetup>& setups) {
   // The store, the clock and the automation harness; a replay brings its own options.
   Session session;
   if (int status = session.Start(given); status != Session::kContinue) return status;
@@ -100,7 +43,7 @@ int RunHost(const Options& given) {
   } else {
     game = std::make_unique<GameScene>(world, options);
   }
-  for (const WorldSetup& setup : Setups()) setup(world, options);
+  for (const WorldSetup& setup : setups) setup(world, options);
   session.Attach(world);
 
   const bool wantShot = !options.screenshotPath.empty();
@@ -138,22 +81,15 @@ int RunHost(const Options& given) {
   Options o = options;
   const bool unlimited = o.frames < 0 && o.seconds < 0;
   if (!window && unlimited && !wantShot && !session.EndsItself()) o.seconds = 10;
-  bool shotTaken = false, shotSaved = false, running = true;
-  auto last = std::chrono::steady_clock::now();
-  while (running && !Finished(o, world)) {
-    if (window) {
-      SDL_Event e;
-      while (SDL_PollEvent(&e))
-        if (!HandleEvent(e, world, *window)) running = false;
-    }
+  bool shotTaken = false, shotSaved = false;
+  platform::HostLoop::Settings loopSettings;
+  loopSettings.pumpEvents = window != nullptr;
+  loopSettings.liveInput = session.TakesLiveInput();
+  loopSettings.fixedDt = o.fixedDt;
+  loopSettings.fixedFrame = 1.0f / Session::kFixedFrameRate;
+  auto frame = [&](float dt) {
+    if (Finished(o, world)) return false;
     DeviceHost::SyncScreenSize();
-    float dt = kFixedFrame;
-    if (!o.fixedDt) {
-      auto now = std::chrono::steady_clock::now();
-      dt = std::chrono::duration<float>(now - last).count();
-      last = now;
-      if (dt <= 0) dt = kFixedFrame;
-    }
     session.BeforeFrame(world);
     world.Step(session.FrameDelta(dt));
     // Headless runs draw only the frame that is photographed, so simulation stays fast.
@@ -166,8 +102,11 @@ int RunHost(const Options& given) {
       }
       target->Present();
     }
-    if (!session.AfterFrame(world)) running = false;
-    if (shotTaken && unlimited && !window) break;
+    if (!session.AfterFrame(world)) return false;
+    return !(shotTaken && unlimited && !window);
+  };
+  platform::HostLoop loop(world, loopSettings, frame, [&] { window->UpdateSize(); });
+  while (loop.Step()) {
   }
   world.SendApplicationQuit();
   engine::Log::Info("ran {0} frames, {1} s", world.time().frameCount, world.time().unscaledTime);

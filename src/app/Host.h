@@ -1,11 +1,11 @@
 #pragma once
-// The frame loop (the Game Loop pattern): step the world, then draw. The windowed host
-// polls SDL events, the headless host draws only when a screenshot is due.
+// Runs the game (or the demo): builds the world, the session and the render target, then
+// hands one frame at a time to the platform's host loop. The frame steps the world and
+// draws; a headless run draws only when a screenshot is due.
 #include <functional>
+#include <vector>
 
 #include "app/CommandLine.h"
-
-union SDL_Event;
 
 namespace engine {
 class World;
@@ -13,18 +13,11 @@ class World;
 
 namespace app {
 
-// Called for every SDL event the windowed host polls, before its own handling (the
-// input layer plugs in here). Returns an id for RemoveEventHook.
-using EventHook = std::function<void(const SDL_Event&)>;
-int AddEventHook(EventHook hook);
-void RemoveEventHook(int id);
-
-// Called once with the world before the first scene loads (scene registration,
-// systems, screen passes).
+// Called once with the world before the first scene loads (systems that watch the run,
+// such as the report).
 using WorldSetup = std::function<void(engine::World&, const Options&)>;
-void AddWorldSetup(WorldSetup setup);
 
-// Runs the game (or the demo) with the options; returns the process exit status.
-int RunHost(const Options& options);
+// Returns the process exit status.
+int RunHost(const Options& options, const std::vector<WorldSetup>& setups = {});
 
 }  // namespace app

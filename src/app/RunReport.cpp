@@ -1,34 +1,16 @@
 #include "app/RunReport.h"
 
 #include <nlohmann/json.hpp>
-#include <sys/resource.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <fstream>
 
-#include "app/CommandLine.h"
-#include "app/Host.h"
-#include "app/automation/StoreReport.h"
 #include "engine/World.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 
 namespace app {
-
-namespace {
-
-struct Installed {
-  std::string path;
-  std::unique_ptr<RunReport> report;
-};
-
-Installed& State() {
-  static Installed state;
-  return state;
-}
-
-}  // namespace
 
 RunReport::RunReport(engine::World& world)
     : world_(world), start_(std::chrono::steady_clock::now()), lastFrame_(start_) {}
@@ -92,28 +74,6 @@ bool RunReport::WriteFile(const std::string& path, const RunFigures& f, const pl
     return false;
   }
   return true;
-}
-
-void RunReport::Install(const Options& options) {
-  if (options.reportPath.empty()) return;
-  State().path = options.reportPath;
-  AddWorldSetup([](engine::World& world, const Options&) {
-    Installed& s = State();
-    if (s.report) world.RemoveSystem(s.report.get());
-    s.report = std::make_unique<RunReport>(world);
-    world.AddSystem(s.report.get());
-  });
-}
-
-bool RunReport::Write() {
-  Installed& s = State();
-  if (s.path.empty()) return true;
-  // The world is gone by now; the last frame's sample is the run's end.
-  RunFigures figures = s.report ? s.report->figures() : RunFigures{};
-  rusage usage{};
-  if (getrusage(RUSAGE_SELF, &usage) == 0) figures.peakResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
-  s.report.reset();
-  return WriteFile(s.path, figures, &StoreReport::Kept());
 }
 
 }  // namespace app

@@ -1,7 +1,7 @@
 #pragma once
 // `--report PATH`: what a run achieved, written as JSON when the run ends. A world
 // system samples the session every frame (so scene reloads and the end of the world
-// lose nothing); Write() runs after the host loop.
+// lose nothing); app/ReportFile puts it into the world and writes it after the host loop.
 //
 // Members: level, score, stars, medals, kills (meteor deaths in the current level),
 // killTarget, levelsCleared, deaths, frames, simSeconds, objects (scene objects alive at
@@ -11,7 +11,6 @@
 // at exit, as the session kept it (app/automation/StoreReport.h).
 #include <chrono>
 #include <cstdint>
-#include <memory>
 #include <string>
 
 #include "engine/WorldSystem.h"
@@ -22,8 +21,6 @@ class World;
 }
 
 namespace app {
-
-struct Options;
 
 struct RunFigures {
   int level = 0;
@@ -53,11 +50,6 @@ class RunReport : public engine::WorldSystem {
   static std::string ToJson(const RunFigures& f, const platform::Json* store = nullptr);
   // Writes the document; false (with a message on stderr) when the file cannot be written.
   static bool WriteFile(const std::string& path, const RunFigures& f, const platform::Json* store = nullptr);
-
-  // With --report: hooks a RunReport into the world the host creates. Write() then
-  // writes it; it returns false only when a requested report could not be written.
-  static void Install(const Options& options);
-  static bool Write();
 
  private:
   engine::World& world_;

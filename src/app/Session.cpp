@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "app/Host.h"
 #include "app/automation/AppStateWatcher.h"
 #include "app/automation/Script.h"
 #include "app/automation/StoreReport.h"
@@ -17,7 +16,6 @@
 #include "platform/clock/WallClock.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
-#include "platform/input/SdlEvents.h"
 #include "platform/journal/Journal.h"
 #include "platform/store/Prefs.h"
 #include "render/Screen.h"
@@ -50,7 +48,6 @@ Session::Session() = default;
 
 Session::~Session() {
   Input::SetObserver({});
-  if (eventHook_) RemoveEventHook(eventHook_);
   if (crashListener_) engine::CrashReporter::RemoveListener(crashListener_);
   if (store_) {
     store_->Flush(platform::FlushMode::Sync);
@@ -203,8 +200,6 @@ void Session::Attach(engine::World& world) {
     };
     watcher->onQuit = [this] { store_->Flush(platform::FlushMode::Sync); };
   });
-  // A replay is the only input; the live mouse and keys would change the session.
-  if (!replay_) eventHook_ = AddEventHook([](const SDL_Event& e) { platform::HandleSdlEvent(e); });
 }
 
 bool Session::EndsItself() const {

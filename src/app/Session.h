@@ -51,6 +51,8 @@ class Session {
   // headless time limit.
   bool EndsItself() const;
   bool WantsScreenshots() const;
+  // A replay is the only input; the live mouse and keys would change the session.
+  bool TakesLiveInput() const { return !replay_; }
   // Draws the current frame into a PNG file; false when it could not.
   using Screenshotter = std::function<bool(const std::string& path)>;
   void SetScreenshotter(Screenshotter shooter) { shooter_ = std::move(shooter); }
@@ -84,7 +86,7 @@ class Session {
   bool pin_ = false;
   std::unique_ptr<platform::PrefStore> store_;
   Recorder recorder_;
-  int crashListener_ = 0, eventHook_ = 0;
+  int crashListener_ = 0;
   int64_t frames_ = 0;
   double realElapsed_ = 0;
   std::vector<std::string> pendingShots_;

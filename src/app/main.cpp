@@ -4,7 +4,7 @@
 
 #include "app/CommandLine.h"
 #include "app/Host.h"
-#include "app/RunReport.h"
+#include "app/ReportFile.h"
 
 int main(int argc, char** argv) {
   std::vector<std::string> args(argv + 1, argv + argc);
@@ -21,9 +21,11 @@ int main(int argc, char** argv) {
   // on the built-in values and says so.
   if (!parsed.options.remoteConfigUrl.empty())
     std::fprintf(stderr, "veltrax: --remote-config is not available yet; using the built-in values\n");
-  app::RunReport::Install(parsed.options);
-  int status = app::RunHost(parsed.options);
+  app::ReportFile report(parsed.options.reportPath);
+  std::vector<app::WorldSetup> setups;
+  if (report.requested()) setups.push_back(report.Setup());
+  int status = app::RunHost(parsed.options, setups);
   // A requested report that could not be written fails the run.
-  if (!app::RunReport::Write() && status == 0) status = 1;
+  if (!report.Write() && status == 0) status = 1;
   return status;
 }
