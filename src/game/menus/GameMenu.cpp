@@ -11,7 +11,6 @@
 #include "engine/TweenManager.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
-#include "game/audio/SoundController.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/WavePanelScript.h"
@@ -22,6 +21,7 @@
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/RunRules.h"
 #include "game/session/Utils.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
@@ -54,8 +54,6 @@ void SetFill(ui::Image* image, float amount) {
 void SendLevelEvent(const std::string& name) {
   FirebaseEventHandler::LogEvent(name, AnalyticParameter::coin_count, GameData::Stars());
 }
-
-bool IsFifth(int level) { return level % 5 == 0; }
 
 }  // namespace
 
@@ -204,6 +202,8 @@ void GameMenu::SetLevelBarToZero() {
 void GameMenu::UpdateLevelProgressBar() {
   GameManager* session = Session();
   if (!session) return;
+  const LevelDecision d = session->AdvanceLevelProgress(_startFromHome, _bossLevelPlayed);
+  _bossLevelPlayed = d.bossStagePlayed;
   ui::Slider* bar = _levelProgressBar.get();
   ui::Text* label = _presentLevel.get();
   auto setLabel = [label](const std::string& s) {
@@ -212,60 +212,38 @@ void GameMenu::UpdateLevelProgressBar() {
   auto setBar = [bar](float value) {
     if (bar) bar->SetValue(value);
   };
-  const int level = session->_currentLevel;
-
-  if (level >= 2 && !_startFromHome && (level - 1) % 5 == 0 && !session->_bossLevelActive && !_bossLevelPlayed) {
-    EventHandler::InvokeBossLevelStarted(true);
-    session->_bossLevelActive = true;
-    if (SoundController* sound = SoundController::Instance()) sound->PlayBossLevelMusic(true);
-    setLabel(kBossLabel);
-    setBar(session->_currentBossHealthPercentage);
-    return;
+  auto setBarMax = [bar](float value) {
+    if (bar) bar->SetMaxValue(value);
+  };
+  switch (d.step) {
+    case LevelStep::BossStageStarts:
+    case LevelStep::BossStage:
+      // The boss's health left, a fraction on a bar whose maximum is 1.
+      setLabel(kBossLabel);
+      setBar(session->_currentBossHealthPercentage);
+      return;
+    case LevelStep::BossStageEntered:
+      setLabel(kBossLabel);
+      PunchLevelLabel();
+      setBarMax(1);
+      setBar(1);
+      return;
+    default:
+      break;
   }
-  if (session->_bossLevelActive) {
-    setLabel(kBossLabel);
-    setBar(session->_currentBossHealthPercentage);
-    return;
-  }
-  setLabel(LevelLabel(level));
-  // A kill target of 0 (no meteors) shows an empty bar and never counts as cleared,
-  // except on a fifth level whose boss stage has just been won: the boss's drops reset
-  // the counters to 0 and its defeat is what clears the level.
   const int target = session->BombForLevel;
-  if (bar) bar->SetMaxValue(static_cast<float>(target > 0 ? target : 1));
-  if ((level + 1) % 5 == 0) _bossLevelPlayed = false;
-  const bool bossStageWon = IsFifth(level) && _bossLevelPlayed;
-  if (target <= 0 && !bossStageWon) {
-    setBar(0);
-    return;
-  }
-  if (session->BombDestroyed < target) {
-    setBar(static_cast<float>(session->BombDestroyed));
-    return;
-  }
-  // Cleared. The session ignores a level-up while the tank is dead; keep the bar full
-  // and finish when it lives again (see Update), rather than lose the level-up.
-  if (!session->_PlayerIsLiving) {
-    setBar(static_cast<float>(target));
-    return;
-  }
-  if (!IsFifth(level) || _bossLevelPlayed) {
-    setBar(static_cast<float>(session->BombDestroyed));
-    session->LevelupReached();
+  setBarMax(static_cast<float>(target > 0 ? target : 1));
+  if (d.step == LevelStep::LevelUp) {
     _startFromHome = false;
     PunchLevelLabel();
-    setLabel(LevelLabel(session->_currentLevel));
-    setBar(0);
-  } else {
-    session->_bossLevelActive = true;
-    if (SoundController* sound = SoundController::Instance()) sound->PlayBossLevelMusic(true);
-    setLabel(kBossLabel);
-    PunchLevelLabel();
-    if (bar) bar->SetMaxValue(1);
-    setBar(1);
-    session->LevelupReached();
   }
-  if (!AdsManager::testMode && session->_currentLevel <= 500) LogLevelCompleteEvent(session->_currentLevel);
+  setLabel(LevelLabel(session->_currentLevel));
+  // A level cleared while the tank is dead stays full until it lives again (see Update).
+  if (d.step == LevelStep::InProgress) {
+    setBar(static_cast<float>(session->BombDestroyed));
+  } else {
+    setBar(d.step == LevelStep::ClearedWhileDead ? static_cast<float>(target) : 0);
+  }
 }
 
 void GameMenu::PunchLevelLabel() {
@@ -277,24 +255,6 @@ void GameMenu::PunchLevelLabel() {
   tweens.DOPunchScale(t, {0.2f, 0.2f}, 0.3f, 10, 1).SetUpdate(true).OnComplete([ref = engine::Ref<ui::Text>(label)] {
     if (ui::Text* l = ref.get()) l->transform().SetLocalScale({1, 1});
   });
-}
-
-void GameMenu::LogLevelCompleteEvent(int level) {
-  GameManager* session = Session();
-  if (level >= 1 && level <= 25) {
-    if (session && session->_bossLevelActive) {
-      level += 1;
-    } else if (session && session->bossJustDefeated) {
-      SendLevelEvent("boss_completed_after_" + std::to_string(session->_currentLevel - 1));
-      session->bossJustDefeated = false;
-      return;
-    }
-    SendLevelEvent("lv_" + std::to_string(level));
-    return;
-  }
-  const bool named = level == 30 || level == 35 || level == 40 || level == 45 || level == 50 ||
-                     (level >= 75 && level <= 500 && level % 25 == 0);
-  if (named) SendLevelEvent("lv_" + std::to_string(level));
 }
 
 void GameMenu::OnBossLevelActive(bool active) {

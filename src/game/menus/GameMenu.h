@@ -2,8 +2,8 @@
 // The in-game HUD (MenuType::Gameplay): score, level label and progress bar (boss health
 // during a boss stage), star and medal counters, tank health, powerup buttons with
 // their timers, the wave panel and the touch area that drives the tank and the gun.
-// It runs the game at half speed while no finger is down and detects the end of a
-// level from the session's kill counters.
+// It runs the game at half speed while no finger is down and shows the level step the
+// session decides on every change of the kill count.
 #include <functional>
 #include <string>
 
@@ -113,7 +113,6 @@ class GameMenu : public Menu {
  private:
   void AnimateInMenu();
   void UpdateLevelProgressBar();
-  void LogLevelCompleteEvent(int level);
   void PulseScore();
   void PunchLevelLabel();
   void ApplyPowerupSide();

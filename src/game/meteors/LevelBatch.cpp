@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "game/session/RunRules.h"
+
 namespace game {
 
 LevelBatch LevelBatch::ForLevel(const BombDataObject& band, int level) {
@@ -17,8 +19,8 @@ LevelBatch LevelBatch::ForLevel(const BombDataObject& band, int level) {
       count = up >= static_cast<float>(kMaxPerCategory) ? kMaxPerCategory : static_cast<int>(up);
     }
     batch.counts[static_cast<size_t>(c)] = count;
-    batch.killTarget += count * kDeathsPerMeteor[static_cast<size_t>(c)];
   }
+  batch.killTarget = RunRules::KillTarget(batch.counts);
   return batch;
 }
 

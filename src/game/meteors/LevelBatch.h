@@ -10,11 +10,8 @@ struct LevelBatch {
   // A band that keeps growing past the end of the table would eventually ask for more
   // rocks than a phone can show or a player can clear; each category stops here.
   static constexpr int kMaxPerCategory = 40;
-  // Deaths one meteor of each category produces, split children included: a Small does
-  // not split, a Medium and a Large split once, an ExtraLarge into two Large.
-  static constexpr std::array<int, kBombCategoryCount> kDeathsPerMeteor{1, 3, 3, 7};
-
   std::array<int, kBombCategoryCount> counts{};
+  // Deaths that clear the level (RunRules::KillTarget of the counts).
   int killTarget = 0;
 
   int Total() const { return counts[0] + counts[1] + counts[2] + counts[3]; }

@@ -24,6 +24,7 @@
 #include "game/session/GameManager.h"
 #include "game/session/EventHandler.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/RunRules.h"
 #include "game/session/SessionLinks.h"
 #include "game/session/Utils.h"
 #include "physics/Rigidbody2D.h"
@@ -344,7 +345,7 @@ void Meteor::OnTriggerEnter2D(engine::GameObject& other) {
     Bounce();
     if (fx) fx->ResetCombo();
   } else if (tag == "cannon") {
-    const bool lastOfLevel = gm && gm->BombForLevel == gm->BombDestroyed + 1;
+    const bool lastOfLevel = gm && RunRules::IsLastKill(gm->BombForLevel, gm->BombDestroyed);
     if (gm && !lastOfLevel) gm->DecreaseCannonHealth();
     if (fx) fx->ResetCombo();
     if (!(gm && gm->ShieldPowerup)) Die(false);
@@ -450,7 +451,7 @@ void Meteor::FinishDeath(bool InstantiateStar, bool countKill) {
     fx->AdvanceCombo(transform().position());
   }
   SessionLinks::Get().UpdateTask(TaskIds::DESTROY_X_BOMBS);
-  if (countKill && gm && gm->BombForLevel > 0) ++gm->BombDestroyed;
+  if (countKill && gm && RunRules::CountsKills(gm->BombForLevel)) ++gm->BombDestroyed;
   if (!InstantiateStar) EventHandler::InvokeUpdateLevelScore();
   MeteorHud::Get().CheckForWaveCompletePanel(false);
   world().Destroy(&gameObject());

@@ -7,6 +7,7 @@
 #include "game/powerups/PowerupType.h"
 #include "game/powerups/powerup.h"
 #include "game/session/GameManager.h"
+#include "game/session/RunRules.h"
 #include "physics/Rigidbody2D.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void MeteorFissionable::Die(bool InstantiateStar) {
   DropPowerup();
   if (InstantiateStar) PayStars(engine::Random::Range(5, 10));
   GameManager* gm = GameManager::Instance;
-  const bool count = gm && gm->BombForLevel > 0 && !destroyedCalled;
+  const bool count = gm && RunRules::CountsKills(gm->BombForLevel) && !destroyedCalled;
   if (count) destroyedCalled = true;
   FinishDeath(InstantiateStar, count);
 }

@@ -27,6 +27,7 @@
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/RunRules.h"
 #include "game/session/SetBgLocationOnGameStart.h"
 #include "game/session/Utils.h"
 #include "game/tank/Cannon.h"
@@ -155,7 +156,7 @@ void LevelCompleteAnim::FillLevelTexts() {
   GameManager* gm = GameManager::Instance;
   if (!gm) return;
   const int level = gm->_currentLevel;
-  const bool boss = level % 5 == 0 && gm->_bossLevelActive;
+  const bool boss = RunRules::BossStagePending(level, gm->_bossLevelActive);
   SetShown(_bossImageL, false);
   SetShown(_bossImageR, boss);
   SetShown(_prevLevel, true);

@@ -24,6 +24,7 @@
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/RunRules.h"
 #include "game/session/Utils.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
@@ -72,7 +73,7 @@ void ReviveMenuOld::OnEnable() {
     SetText(_nextLevel, std::to_string(level + 1));
     SetShown(_currentLevel, false);
   } else {
-    const bool fifth = level % 5 == 0;
+    const bool fifth = RunRules::IsBossLevel(level);
     SetShown(_bossImageL, false);
     SetShown(_bossImageR, fifth);
     SetShown(_currentLevel, true);

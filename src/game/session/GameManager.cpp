@@ -459,7 +459,7 @@ void GameManager::LevelupReached() {
   }
   platform::Journal::Write("level_up", {{"level", _currentLevel}, {"bossStage", _bossLevelActive}});
   ChangeBombStatsOnLevelChange();
-  if ((_currentLevel - 1) % 5 != 0) {
+  if (RunRules::ShowsLevelCompleteScreen(_currentLevel)) {
     engine::Ref<GameManager> self(this);
     Invoke(
         [self] {
@@ -469,6 +469,52 @@ void GameManager::LevelupReached() {
   }
   if (_currentLevel != levelBefore) ApplyAutoFireRateUpgrade();
   GameData::SetRetries(0);
+}
+
+LevelDecision GameManager::AdvanceLevelProgress(bool startFromHome, bool bossStagePlayed) {
+  const LevelDecision d = RunRules::Decide(
+      {_currentLevel, BombForLevel, BombDestroyed, _PlayerIsLiving, _bossLevelActive, startFromHome, bossStagePlayed});
+  switch (d.step) {
+    case LevelStep::BossStageStarts:
+      StartBossStage(true);
+      break;
+    case LevelStep::BossStageEntered:
+      StartBossStage(false);
+      [[fallthrough]];
+    case LevelStep::LevelUp:
+      LevelupReached();
+      if (!AdsManager::testMode && _currentLevel <= 500) LogLevelCompleteEvent(_currentLevel);
+      break;
+    default:
+      break;
+  }
+  return d;
+}
+
+void GameManager::StartBossStage(bool announce) {
+  if (announce) EventHandler::InvokeBossLevelStarted(true);
+  _bossLevelActive = true;
+  if (SoundController* sound = SoundController::Instance()) sound->PlayBossLevelMusic(true);
+}
+
+void GameManager::LogLevelCompleteEvent(int level) {
+  auto send = [](const std::string& name) {
+    FirebaseEventHandler::LogEvent(name, AnalyticParameter::coin_count, GameData::Stars());
+  };
+  if (level >= 1 && level <= 25) {
+    if (_bossLevelActive) {
+      level += 1;
+    } else if (bossJustDefeated) {
+      send("boss_completed_after_" + std::to_string(_currentLevel - 1));
+      bossJustDefeated = false;
+      return;
+    }
+    send("lv_" + std::to_string(level));
+    return;
+  }
+  const bool named = level == 30 || level == 35 || level == 40 || level == 45 || level == 50 ||
+                     (level >= 75 && level <= 500 && level % 25 == 0);
+  if (named) send("lv_" + std::to_string(level));
 }
 
 void GameManager::ApplyAutoFireRateUpgrade() {

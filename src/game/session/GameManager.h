@@ -21,6 +21,7 @@
 #include "game/session/AdsProbab.h"
 #include "game/session/AutoUpgradeData.h"
 #include "game/session/BottomBtnJson.h"
+#include "game/session/RunRules.h"
 #include "game/session/UpgradeTankPopupData.h"
 #include "game/tutorial/TutorialType.h"
 
@@ -146,6 +147,11 @@ class GameManager : public engine::Behaviour {
   void SetGameVariables();
   void SaveGame();
   void LevelupReached();
+  // The HUD's call on every change of the kill count or the boss stage: decides the
+  // level step from the run's counters and the HUD's view of its visit, applies it
+  // (the boss stage starts, the level rises, the level event is sent) and returns it
+  // for the HUD to show.
+  LevelDecision AdvanceLevelProgress(bool startFromHome, bool bossStagePlayed);
   void CallLevelCompleteScreen();
   void ChangeBombStatsOnLevelChange();
   // The level band in use (the last one once the index has run past the end).
@@ -179,6 +185,10 @@ class GameManager : public engine::Behaviour {
   void TankDestroyed(bool byBomb);
   bool TankUpgradeOfferDue(bool afterComplete) const;
   void ApplyAutoFireRateUpgrade();
+  // Announced, the spawner brings the helicopter in at once; unannounced (a fifth level
+  // just cleared), it comes when play resumes after the level-complete screen.
+  void StartBossStage(bool announce);
+  void LogLevelCompleteEvent(int level);
   engine::Coroutine BossDefeatedSequence();
   void TickPowerups(float dt);
   void ReleaseMeteorsFromFreeze(bool freeze);

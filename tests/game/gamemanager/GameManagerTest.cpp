@@ -193,6 +193,52 @@ TEST_F(GameManagerTest, LevelCompleteTimingAroundAFifthLevel) {
   EXPECT_FALSE(Opened(SessionScreen::LevelComplete));
 }
 
+struct BossStageCounter : engine::Behaviour {
+  int started = 0;
+  void OnEnable() override { game::EventHandler::BossLevelStarted.Subscribe(this, &BossStageCounter::Count); }
+  void OnDisable() override { game::EventHandler::BossLevelStarted.Unsubscribe(this, &BossStageCounter::Count); }
+  void Count(bool on) { started += on ? 1 : 0; }
+};
+
+// The HUD's progress update: the session decides the step and applies it.
+TEST_F(GameManagerTest, LevelProgressStepsStartTheBossStageOrRaiseTheLevel) {
+  struct Case {
+    const char* name;
+    int level;
+    int target, kills;
+    bool startFromHome, bossStagePlayed;
+    game::LevelStep step;
+    int levelAfter;
+    bool stageActive;
+    int announced;  // BossLevelStarted(true) raised
+  };
+  const Case cases[] = {
+      {"in progress", 3, 10, 4, true, false, game::LevelStep::InProgress, 3, false, 0},
+      {"cleared", 3, 10, 10, true, false, game::LevelStep::LevelUp, 4, false, 0},
+      // The helicopter comes when play resumes after the level-complete screen.
+      {"fifth level cleared", 5, 10, 10, false, false, game::LevelStep::BossStageEntered, 5, true, 0},
+      {"stage won", 5, 0, 0, false, true, game::LevelStep::LevelUp, 6, false, 0},
+      // Back after a fifth level whose stage never ran: the helicopter is called at once.
+      {"stage owed", 6, 10, 2, false, false, game::LevelStep::BossStageStarts, 6, true, 1},
+  };
+  for (const Case& c : cases) {
+    game::SavedState{c.level, 2, 0, 0}.Save();
+    GameManager* gm = Create();
+    BossStageCounter* counter = nullptr;
+    world.Assemble([&] { counter = world.CreateGameObject("counter")->AddComponent<BossStageCounter>(); });
+    gm->StartGame();
+    gm->BombForLevel = c.target;
+    gm->BombDestroyed = c.kills;
+    const game::LevelDecision d = gm->AdvanceLevelProgress(c.startFromHome, c.bossStagePlayed);
+    EXPECT_EQ(d.step, c.step) << c.name;
+    EXPECT_EQ(gm->_currentLevel, c.levelAfter) << c.name;
+    EXPECT_EQ(gm->_bossLevelActive, c.stageActive) << c.name;
+    EXPECT_EQ(counter->started, c.announced) << c.name;
+    world.DestroyImmediate(&gm->gameObject());
+    world.DestroyImmediate(&counter->gameObject());
+  }
+}
+
 TEST_F(GameManagerTest, AutoFireRateUpgradeOncePerLevelRise) {
   RcPrefData::SetAutoLevelUpgradeFireRate(R"({"upgradeAtLevel": 5, "bulletLevelsToUpgrade": 2})");
   GameData::SetBulletSpeed(1.5f);
