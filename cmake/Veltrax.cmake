@@ -1,16 +1,34 @@
-# veltrax_test(NAME SOURCES... LIBS...): one GoogleTest binary registered with ctest.
-# Tests run from the fixtures folder's parent so fixture paths are stable.
+# veltrax_test(NAME SOURCES... LIBS...): one GoogleTest binary per test folder, named
+# after the folder below tests/ ("game_session" for tests/game/session) so a failing
+# entry points at its folder. Every test case is its own ctest entry, "NAME.Suite.Case"
+# (parameterised cases by index: the printed values of table rows are not readable names).
+# Shared helpers live in tests/support and are included as "support/...".
 find_package(GTest QUIET)
 find_package(benchmark QUIET)
+include(GoogleTest)
 
 function(veltrax_test name)
   cmake_parse_arguments(T "" "" "SOURCES;LIBS" ${ARGN})
+  file(RELATIVE_PATH folder ${CMAKE_SOURCE_DIR}/tests ${CMAKE_CURRENT_SOURCE_DIR})
+  string(REPLACE "/" "_" expected "${folder}")
+  if(NOT name STREQUAL expected)
+    message(FATAL_ERROR "The test binary in tests/${folder} is named ${expected}, not ${name}")
+  endif()
   add_executable(${name} ${T_SOURCES})
   target_link_libraries(${name} PRIVATE ${T_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_include_directories(${name} PRIVATE ${CMAKE_SOURCE_DIR}/tests)
   target_compile_definitions(${name} PRIVATE
     VELTRAX_FIXTURES="${VELTRAX_FIXTURES}" VELTRAX_ASSETS="${VELTRAX_ASSETS}")
-  add_test(NAME ${name} COMMAND ${name})
-  set_tests_properties(${name} PROPERTIES ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy")
+  # Listed when ctest starts rather than after each link: listing a sanitized binary
+  # at build time slows every incremental build.
+  gtest_discover_tests(${name}
+    TEST_PREFIX "${name}."
+    DISCOVERY_MODE PRE_TEST
+    DISCOVERY_TIMEOUT 60
+    NO_PRETTY_VALUES
+    PROPERTIES
+      ENVIRONMENT "SDL_VIDEODRIVER=offscreen;SDL_AUDIODRIVER=dummy"
+      TIMEOUT 600)
 endfunction()
 
 function(veltrax_bench name)

@@ -1,4 +1,4 @@
-// The boss's full health from its formula: the worked example, the level step at 10,
+// The boss's full health from its formula: the level step at 10,
 // the upgrades, and inputs that would make it zero, negative or overflow 32 bits.
 #include <gtest/gtest.h>
 
@@ -19,7 +19,7 @@ TEST(BossHealth, FollowsTheFormulaAndStaysWithinOneToTheThirtyTwoBitLimit) {
       {1, 25, 1, 1.5f, 1, 26},            // defaults: F = 1
       {9, 25, 1, 1.5f, 1, 26},            // below 10 the level does not count
       {10, 25, 1, 1.5f, 1, 28},           // 10 x 26 / 10 + 1 + 1
-      {20, 25, 1, 1.5f, 1, 54},           // the worked example
+      {20, 25, 1, 1.5f, 1, 54},           // 20 x 26 / 10 + 1 + 1
       {15, 25, 1, 2.5f, 3, 61},           // F = 9: H = 34, 15 x 34 / 10 = 51, + 9 + 1
       {13, 25, 0.5f, 1.5f, 1, 33},        // F = 0.5: H = 25, 13 x 25 / 10 = 32, + 0 + 1
       {1, 0, 0, 1.5f, 1, 1},              // nothing left to shoot: at least 1

@@ -26,6 +26,7 @@
 #include "game/tank/TankTemplates.h"
 #include "MenusTestSupport.h"
 #include "platform/journal/Journal.h"
+#include "support/TempFolder.h"
 #include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -225,7 +226,6 @@ class LevelEventTable : public HudTest, public ::testing::WithParamInterface<Lev
   }
   void TearDown() override {
     platform::Journal::Close();
-    std::filesystem::remove(file_);
     HudTest::TearDown();
   }
   // Names of the level events journalled so far; each carried coin_count = `stars`.
@@ -245,7 +245,9 @@ class LevelEventTable : public HudTest, public ::testing::WithParamInterface<Lev
   }
 
  private:
-  std::filesystem::path file_ = std::filesystem::path(::testing::TempDir()) / "hud_level_events.jsonl";
+  // Each case in a folder of its own: the cases run side by side in separate processes.
+  testing_support::TempFolder folder_;
+  std::filesystem::path file_ = folder_.path() / "hud_level_events.jsonl";
 };
 
 TEST_P(LevelEventTable, ReachTheAnalyticsService) {

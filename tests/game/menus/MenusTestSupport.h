@@ -14,7 +14,7 @@
 #include "game/session/RcPrefData.h"
 #include "platform/input/Input.h"
 #include "render/Screen.h"
-#include "session/StoreBinding.h"
+#include "support/StoreBinding.h"
 
 namespace menustest {
 

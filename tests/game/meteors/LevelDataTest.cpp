@@ -37,7 +37,7 @@ BombDataObject BandWith(int minNum, float factor, std::array<float, 4> shares) {
 }
 
 TEST(LevelData, ParsesMembersWithoutRegardToCase) {
-  const BombDataFromJson data = BombDataFromJson::Parse(Fixture("worked_example.json"));
+  const BombDataFromJson data = BombDataFromJson::Parse(Fixture("two_bands.json"));
   ASSERT_EQ(data.bombDataLevels.size(), 2u);
   EXPECT_EQ(data.bombDataLevels[1].maxLev, 20);
   EXPECT_EQ(data.bombDataLevels[1].minNumOfBomb, 6);
@@ -77,8 +77,8 @@ TEST(LevelData, EmptyStoredDocumentUsesTheResourceSilently) {
   EXPECT_TRUE(engine::CrashReporter::Entries().empty());
 }
 
-TEST(LevelBatchSize, WorkedExample) {
-  const BombDataFromJson data = BombDataFromJson::Parse(Fixture("worked_example.json"));
+TEST(LevelBatchSize, BatchGrowsWithTheLevelAndEachShareRoundsUp) {
+  const BombDataFromJson data = BombDataFromJson::Parse(Fixture("two_bands.json"));
   const LevelBatch batch = LevelBatch::ForLevel(data.bombDataLevels[0], 5);
   EXPECT_EQ(batch.counts, (std::array<int, 4>{3, 2, 2, 0}));
   EXPECT_EQ(batch.killTarget, 15);

@@ -2,7 +2,7 @@
 // spawner ask for reaches the HUD and the menu controller.
 #include <gtest/gtest.h>
 
-#include "../scene/SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "engine/GameObject.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/MenuController.h"

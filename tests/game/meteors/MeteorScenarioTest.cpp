@@ -62,7 +62,7 @@ class MeteorScene : public testing::Test {
     gm = session->AddComponent<GameManager>();
     world.Step(kStep);
     ASSERT_EQ(GameManager::Instance, gm);
-    gm->_bombDataFromJson = std::make_unique<BombDataFromJson>(BombDataFromJson::Parse(Fixture("worked_example.json")));
+    gm->_bombDataFromJson = std::make_unique<BombDataFromJson>(BombDataFromJson::Parse(Fixture("two_bands.json")));
     gm->currentLevelDataIndex = 0;
     gm->_PlayerIsLiving = true;
     gm->_cannonHealth = 3;

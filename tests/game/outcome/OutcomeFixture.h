@@ -23,7 +23,7 @@
 #include "game/session/RcPrefData.h"
 #include "platform/automation/ScriptedAdOutcomes.h"
 #include "platform/device/Device.h"
-#include "scene/SceneFixture.h"
+#include "support/SceneFixture.h"
 #include "ui/EventSystem.h"
 
 namespace game::test {

@@ -11,7 +11,7 @@
 #include "game/scene/AutoStart.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 namespace {

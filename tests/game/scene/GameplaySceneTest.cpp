@@ -24,7 +24,7 @@
 #include "game/tank/TankTextAnimation.h"
 #include "game/tank/TankTemplates.h"
 #include "render/Camera.h"
-#include "SceneFixture.h"
+#include "support/SceneFixture.h"
 
 namespace game::test {
 namespace {

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <variant>
 
-#include "StoreBinding.h"
+#include "support/StoreBinding.h"
 #include "game/session/GameData.h"
 #include "game/session/RcPrefData.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "StoreBinding.h"
+#include "support/StoreBinding.h"
 #include "engine/CrashReporter.h"
 #include "game/session/GameData.h"
 

@@ -10,7 +10,7 @@
 #include <regex>
 
 #include "engine/CrashReporter.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 
 #include "engine/CrashReporter.h"
 #include "platform/store/PrefStore.h"
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

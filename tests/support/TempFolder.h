@@ -10,7 +10,7 @@ namespace testing_support {
 class TempFolder {
  public:
   TempFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "veltrax-store-XXXXXX").string();
+    std::string pattern = (std::filesystem::temp_directory_path() / "veltrax-test-XXXXXX").string();
     path_ = ::mkdtemp(pattern.data()) ? pattern : std::string();
   }
   ~TempFolder() {

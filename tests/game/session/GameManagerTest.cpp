@@ -16,7 +16,7 @@
 #include "game/session/RcPrefData.h"
 #include "game/session/SavedState.h"
 #include "game/session/SessionLinks.h"
-#include "session/StoreBinding.h"
+#include "support/StoreBinding.h"
 
 namespace {
 

@@ -5,7 +5,7 @@
 #include <cstdlib>
 #include <fstream>
 
-#include "TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

@@ -12,6 +12,7 @@
 #include "platform/device/Device.h"
 #include "platform/journal/Journal.h"
 #include "render/Screen.h"
+#include "support/TempFolder.h"
 #include "ui/CanvasScaler.h"
 
 namespace {
@@ -72,7 +73,8 @@ TEST_F(InternetTest, ReachableIsTrueWithoutToast) {
 
 // Every toast, the connectivity one included, leaves one "toast" line in the journal.
 TEST_F(InternetTest, ToastsAreJournalled) {
-  const std::filesystem::path file = std::filesystem::path(::testing::TempDir()) / "utils_toasts.jsonl";
+  const testing_support::TempFolder folder;
+  const std::filesystem::path file = folder.path() / "utils_toasts.jsonl";
   std::string error;
   ASSERT_TRUE(platform::Journal::Open(file, error)) << error;
   platform::Device::SetOffline(true);
@@ -87,7 +89,6 @@ TEST_F(InternetTest, ToastsAreJournalled) {
     const platform::Json j = platform::Json::parse(line);
     if (j["type"] == "toast") texts.push_back(j["text"].get<std::string>());
   }
-  std::filesystem::remove(file);
   EXPECT_EQ(texts, (std::vector<std::string>{"please check internet connection!", "Need more medals to revive"}));
   EXPECT_EQ(toasts, texts);
 }

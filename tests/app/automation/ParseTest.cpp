@@ -9,7 +9,7 @@
 #include "app/automation/Script.h"
 #include "app/automation/StoreSeed.h"
 #include "platform/clock/FileTime.h"
-#include "../platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 
 namespace {
 

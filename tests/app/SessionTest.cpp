@@ -6,7 +6,7 @@
 #include <fstream>
 #include <functional>
 
-#include "../platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 #include "app/Session.h"
 #include "platform/clock/FileTime.h"
 #include "platform/clock/WallClock.h"

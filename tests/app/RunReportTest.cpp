@@ -15,7 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 
-TEST(RunReport, MembersInTheDocumentedOrder) {
+TEST(RunReport, MembersComeInAFixedOrder) {
   app::RunFigures f;
   f.level = 4;
   f.levelsCleared = 3;

@@ -9,7 +9,7 @@
 #include <sstream>
 #include <vector>
 
-#include "../platform/store/TempFolder.h"
+#include "support/TempFolder.h"
 #include "platform/json/Json.h"
 
 namespace {
@@ -38,10 +38,10 @@ class HarnessRun : public ::testing::Test {
   testing_support::TempFolder dir;
 };
 
-// The example session (press play, hold and move the finger, lift it, lose and regain
+// The smoke script (press play, hold and move the finger, lift it, lose and regain
 // focus, back key twice), then its recording played back: same journal, same report,
 // and the replay records exactly the same events.
-TEST_F(HarnessRun, ExampleSessionJournalsEveryScreenAndReplaysExactly) {
+TEST_F(HarnessRun, SmokeScriptJournalsEveryScreenAndReplaysExactly) {
   std::string err;
   ASSERT_EQ(Run("--fixed-dt --seed 2 --now 2027-01-04T20:00:00Z --set STARS=40 --data-dir " + Path("d1") +
                     " --script " VELTRAX_EXAMPLES "/smoke.script --record " + Path("a.rec") + " --journal " +

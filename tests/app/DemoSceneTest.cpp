@@ -10,6 +10,7 @@
 #include "engine/World.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
+#include "support/TempFolder.h"
 
 namespace {
 
@@ -26,7 +27,8 @@ TEST(Screenshot, DemoFrameIsColourfulAndSavesAsPng) {
   EXPECT_GT(renderer.stats().renderers, 20);
   EXPECT_LT(renderer.stats().batches, 40);  // batched, not one call per sprite
 
-  auto path = std::filesystem::temp_directory_path() / "veltrax_render_smoke.png";
+  const testing_support::TempFolder folder;
+  const auto path = folder.path() / "demo_frame.png";
   ASSERT_TRUE(target->SavePng(path.string()));
   SDL_Surface* loaded = IMG_Load(path.string().c_str());
   ASSERT_NE(loaded, nullptr) << IMG_GetError();
@@ -42,7 +44,6 @@ TEST(Screenshot, DemoFrameIsColourfulAndSavesAsPng) {
       colours.insert((uint32_t(p[0]) << 16) | (uint32_t(p[1]) << 8) | p[2]);
     }
   SDL_FreeSurface(rgba);
-  std::filesystem::remove(path);
   EXPECT_GT(colours.size(), 500u);
 }
 

@@ -5,7 +5,7 @@
 #include "game/session/GameData.h"
 #include "game/session/LevelBackgroundManager.h"
 #include "game/session/RcPrefData.h"
-#include "session/StoreBinding.h"
+#include "support/StoreBinding.h"
 
 namespace {
 
