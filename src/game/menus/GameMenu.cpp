@@ -297,7 +297,7 @@ void GameMenu::UpdateStars(int /*stars*/) {
 void GameMenu::UpdateCannonHealthBar(int val) {
   ui::Slider* bar = _cannonHealthBar.get();
   if (!bar) return;
-  bar->SetMaxValue(static_cast<float>(GameData::Health()));
+  bar->SetMaxValue(static_cast<float>(GameManager::MaxHealth()));
   bar->SetValue(static_cast<float>(val));
 }
 

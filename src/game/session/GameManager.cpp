@@ -40,13 +40,6 @@ constexpr int kDefaultHealth = 2;
 constexpr float kDefaultFireRate = 1.5f;
 constexpr int kMaxPowerMissiles = 5;
 
-// The tank's maximum health; a stored value of 0 or less (a corrupt store) uses the
-// starting health so a run can never begin dead.
-int MaxHealth() {
-  const int h = GameData::Health();
-  return h > 0 ? h : kDefaultHealth;
-}
-
 int SaturatingAdd(int a, int b) {
   const long long sum = static_cast<long long>(a) + b;
   return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
@@ -246,6 +239,11 @@ int GameManager::GetFromLayerQueue() {
 }
 
 void GameManager::PutToLayerQueue(int _layerOrder) { layers.push_back(_layerOrder); }
+
+int GameManager::MaxHealth() {
+  const int h = GameData::Health();
+  return h > 0 ? h : kDefaultHealth;
+}
 
 void GameManager::Update() {
   if (_duplicate || midLevelScreenOn) return;

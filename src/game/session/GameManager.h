@@ -139,6 +139,10 @@ class GameManager : public engine::Behaviour {
   void ResetCannonHealth();
   void ResetHealth();
   void ResetPowerup();
+  // The tank's full health: GameData::Health, or the starting health when the store
+  // holds 0 or less (a corrupt store), so a run never begins dead and the HUD draws
+  // the same maximum the session plays with.
+  static int MaxHealth();
   Missiles* GetMissileSpawner() const { return _missiles.get(); }
   Cannon* GetCannon() const { return _cannon.get(); }
   void StartBossDefeatedCoroutine();

@@ -27,6 +27,7 @@
 #include "MenusTestSupport.h"
 #include "platform/journal/Journal.h"
 #include "support/TempFolder.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Slider.h"
 #include "ui/Text.h"
@@ -411,6 +412,36 @@ TEST_F(HudTest, HeartsFollowTheHealthBar) {
   EXPECT_EQ(game::HealthHearts::FullHearts(1, 20, 5), 1);   // any health left shows a heart
   EXPECT_EQ(game::HealthHearts::FullHearts(20, 20, 5), 5);
   EXPECT_EQ(game::HealthHearts::FullHearts(3, 0, 5), 0);
+}
+
+// The hearts show the health the session plays with: a stored maximum of 0 or less
+// starts the run with the default 2 hit points, and the row must draw those two.
+TEST_F(HudTest, HeartsDrawTheSessionsBoundCheckedMaximum) {
+  struct Case {
+    int stored;
+    int hearts;  // shown, all of them full
+  };
+  const Case cases[] = {{3, 3}, {0, 2}, {-4, 2}, {1, 1}};
+  Play(1, 20);
+  auto* row = hud->_tankHealth->gameObject().GetComponent<game::HealthHearts>();
+  ASSERT_NE(row, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stored);
+    game::GameData::SetHealth(c.stored);
+    gm->ResetHealth();
+    hud->UpdateCannonHealthBar(gm->_cannonHealth);
+    Frame();
+    EXPECT_EQ(gm->_cannonHealth, c.hearts);
+    EXPECT_EQ(hud->_cannonHealthBar->maxValue(), c.hearts);
+    int shown = 0, full = 0;
+    for (const auto& heart : row->hearts) {
+      if (!heart->gameObject().activeSelf()) continue;
+      ++shown;
+      if (heart->color.a == 1.0f) ++full;
+    }
+    EXPECT_EQ(shown, c.hearts);
+    EXPECT_EQ(full, c.hearts);
+  }
 }
 
 }  // namespace
