@@ -224,7 +224,9 @@ void Meteor::ReleaseStun() {
   physics::Rigidbody2D* body = rb.get();
   if (!body) return;
   body->SetConstraints(RigidbodyConstraints2D::None);
-  if (fallingDown) body->SetGravityScale(_gravityScale);
+  // Gravity comes back with the release even during the sideways entry: a rock hit
+  // while it slides in starts to fall then, instead of gliding on weightless.
+  body->SetGravityScale(_gravityScale);
   body->SetVelocity(_velocity);
 }
 
@@ -253,14 +255,18 @@ void Meteor::LateUpdate() {
   if (render::TextRenderer* t = textHealth.get()) t->transform().SetRotation(0);
 }
 
+// Every part of a rock draws at the rock's own layer, so a rock in front covers the one
+// behind whole, number included; a part at layer + 1 would tie with the next rock's
+// picture and could show through it. Within the layer the parts draw in their child
+// order: picture, flash, frost, lights, then the number on top.
 void Meteor::SetLayer(int _layer) {
   _layerOrder = _layer;
   if (render::SpriteRenderer* s = _spriteRenderer.get()) s->sortingOrder = _layer;
   if (render::SpriteRenderer* f = _hitFlash.get()) f->sortingOrder = _layer;
-  if (render::SpriteRenderer* f = frozenSprite.get()) f->sortingOrder = _layer + 1;
-  if (render::TextRenderer* t = textHealth.get()) t->sortingOrder = _layer + 1;
-  if (render::SpriteRenderer* l = _largeBombLights.get()) l->sortingOrder = _layer + 1;
-  if (render::RenderComponent* p = _particalSorting.get()) p->sortingOrder = _layer + 1;
+  if (render::SpriteRenderer* f = frozenSprite.get()) f->sortingOrder = _layer;
+  if (render::TextRenderer* t = textHealth.get()) t->sortingOrder = _layer;
+  if (render::SpriteRenderer* l = _largeBombLights.get()) l->sortingOrder = _layer;
+  if (render::RenderComponent* p = _particalSorting.get()) p->sortingOrder = _layer;
 }
 
 void Meteor::EnableChilds() {
@@ -312,7 +318,7 @@ void Meteor::Freeze() {
     body->SetGravityScale(0);
   }
   if (render::SpriteRenderer* f = frozenSprite.get()) {
-    f->sortingOrder = _layerOrder + 1;
+    f->sortingOrder = _layerOrder;  // over the picture by child order (see SetLayer)
     f->SetEnabled(true);
   }
   if (render::SpriteRenderer* s = _spriteRenderer.get())

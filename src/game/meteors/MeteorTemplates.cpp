@@ -35,6 +35,8 @@ constexpr int kDustOrder = 5;
 constexpr int kBlastOrder = 400;
 constexpr int kComboOrder = 450;
 constexpr int kStarOrder = 500;
+// A rock's parts all draw at its layer (Meteor::SetLayer), the number last by child order.
+constexpr int kRockOrder = 10;
 
 // Per category: what it splits into, how it moves and how big its blast is.
 struct CategoryData {
@@ -82,19 +84,19 @@ void BuildMeteor(GameObject& root, BombName b) {
   m->_blastScale = data.blastScale;
   m->_blastEffect = "MeteorBlast";
 
-  render::SpriteRenderer* picture = AddSprite(root, "Body", MeteorArt::Get(MeteorArt::BodyName(b)), 10);
+  render::SpriteRenderer* picture = AddSprite(root, "Body", MeteorArt::Get(MeteorArt::BodyName(b)), kRockOrder);
   m->_spriteRenderer = picture;
   m->_children.emplace_back(&picture->gameObject());
-  render::SpriteRenderer* flash = AddSprite(root, "Flash", MeteorArt::Get(MeteorArt::FlashName(b)), 10);
+  render::SpriteRenderer* flash = AddSprite(root, "Flash", MeteorArt::Get(MeteorArt::FlashName(b)), kRockOrder);
   flash->color = render::palette::kWhite.WithAlpha(0.85f);
   flash->SetEnabled(false);
   m->_hitFlash = flash;
-  render::SpriteRenderer* frost = AddSprite(root, "Frost", MeteorArt::Get(MeteorArt::FrostName(b)), 11);
+  render::SpriteRenderer* frost = AddSprite(root, "Frost", MeteorArt::Get(MeteorArt::FrostName(b)), kRockOrder);
   frost->SetEnabled(false);
   m->frozenSprite = frost;
   if (b == BombName::ExtraLarge) {
     render::SpriteRenderer* lights =
-        AddSprite(root, "Lights", render::SpriteAtlas::Default().Find(render::sprites::kGlow), 11);
+        AddSprite(root, "Lights", render::SpriteAtlas::Default().Find(render::sprites::kGlow), kRockOrder);
     lights->size = {radius * 2.6f, radius * 2.6f};
     lights->color = render::palette::kRockExtraLarge.WithAlpha(0.35f);
     m->_largeBombLights = lights;
@@ -102,7 +104,7 @@ void BuildMeteor(GameObject& root, BombName b) {
   }
 
   GameObject* number = root.world().CreateGameObject("Number", &root);
-  auto* text = number->AddComponent<render::TextRenderer>("1", radius * meteor_style::kNumberHeight, 11);
+  auto* text = number->AddComponent<render::TextRenderer>("1", radius * meteor_style::kNumberHeight, kRockOrder);
   m->textHealth = text;
   m->_children.emplace_back(number);
   root.SetActive(false);

@@ -3,6 +3,7 @@
 // number text, the boss-stage helicopter and its drops, and band selection.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <memory>
@@ -31,6 +32,7 @@
 #include "game/session/Utils.h"
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
+#include "render/RenderComponent.h"
 #include "render/TextRenderer.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Text.h"
@@ -291,6 +293,53 @@ TEST_F(MeteorScene, TheNumberShowsTheCompactHitPoints) {
   EXPECT_EQ(rock->textHealth->text, "999");
 }
 
+// Two overlapping rocks: the one in front covers the one behind whole, its number
+// included, whichever of them came first in the scene. The world is drawn by sorting
+// order, ties in scene order (the renderer's rule); the parts are listed here in that
+// order, frost and lights included although they show only at times.
+TEST_F(MeteorScene, TheFrontRockCoversTheBackOneNumberAndAll) {
+  struct Case {
+    int firstLayer, secondLayer;  // layers of the rock made first and of the one made after it
+  };
+  const Case cases[] = {{12, 11}, {11, 12}, {7, 11}, {11, 7}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.firstLayer << " then " << c.secondLayer);
+    Meteor* first = Rock(BombName::ExtraLarge, 9);
+    Meteor* second = Rock(BombName::ExtraLarge, 5);
+    first->SetLayer(c.firstLayer);
+    second->SetLayer(c.secondLayer);
+    const Meteor* front = c.firstLayer > c.secondLayer ? first : second;
+    const Meteor* back = front == first ? second : first;
+
+    std::vector<render::RenderComponent*> parts;
+    spawner->gameObject().GetComponentsInChildren(parts, true);
+    std::stable_sort(parts.begin(), parts.end(),
+                     [](const render::RenderComponent* a, const render::RenderComponent* b) {
+                       return a->sortingOrder < b->sortingOrder;
+                     });
+    auto owner = [](const render::RenderComponent* p) { return p->gameObject().GetComponentInParent<Meteor>(); };
+    int lastBack = -1, firstFront = -1, backNumber = -1, frontNumber = -1;
+    for (int i = 0; i < static_cast<int>(parts.size()); ++i) {
+      const Meteor* m = owner(parts[static_cast<size_t>(i)]);
+      const bool isNumber = m && parts[static_cast<size_t>(i)] == m->textHealth.get();
+      if (m == back) {
+        lastBack = i;
+        if (isNumber) backNumber = i;
+      } else if (m == front) {
+        if (firstFront < 0) firstFront = i;
+        if (isNumber) frontNumber = i;
+      }
+    }
+    ASSERT_GE(backNumber, 0);
+    ASSERT_GE(frontNumber, 0);
+    EXPECT_LT(lastBack, firstFront);    // nothing of the back rock over the front one
+    EXPECT_EQ(backNumber, lastBack);    // each number over its own rock's parts
+    EXPECT_GT(frontNumber, firstFront);
+    for (Meteor* m : {first, second}) world.Destroy(&m->gameObject());
+    world.Step(kStep);
+  }
+}
+
 TEST_F(MeteorScene, TheHelicopterComesAfterTheShortenedDelayOncePerStage) {
   gm->_currentLevel = 40;  // max(6, 10 - 4)
   EventHandler::InvokeBossLevelStarted(true);
@@ -404,6 +453,40 @@ TEST_F(MeteorScene, PowerupDropsFollowCategoryOriginAndTutorial) {
     }
     EXPECT_GE(drops, c.minDrops);
     EXPECT_LE(drops, c.maxDrops);
+  }
+}
+
+// A hit freezes a rock for 0.02 s; then it gets its velocity and its gravity back,
+// also when the hit came during its sideways entry (it must not glide on weightless
+// until the entry ends).
+TEST_F(MeteorScene, HitStopGivesGravityAndVelocityBack) {
+  RcPrefData::SetEnableStunnEffect(true);
+  for (const bool entering : {true, false}) {
+    SCOPED_TRACE(entering ? "entering" : "falling");
+    Meteor* rock = spawner->GetSelectedMeteor(BombName::Medium);
+    rock->isResultOfFission = true;  // keeps the 50 hit points it is given
+    rock->health = 50;
+    rock->SetHealth();
+    rock->isResultOfFission = !entering;  // a level rock slides in first, a split child falls at once
+    rock->direction = 1;
+    physics::Rigidbody2D* body = rock->rb.get();
+    const float gravity = body->gravityScale();
+    ASSERT_GT(gravity, 0);
+    Run(2 * kStep);
+    ASSERT_EQ(rock->isShowing, entering);
+    if (!entering) body->SetVelocity({1.1f, 1.3f});
+    const engine::Vec2 before = body->velocity();
+    ASSERT_NE(before.x, 0);
+    rock->TakeDamage(1);
+    EXPECT_EQ(body->constraints(), physics::RigidbodyConstraints2D::FreezeAll);
+    EXPECT_EQ(body->gravityScale(), 0);
+    Run(2 * kStep);
+    EXPECT_EQ(rock->isShowing, entering);  // still inside the entry's 0.6 s
+    EXPECT_EQ(body->constraints(), physics::RigidbodyConstraints2D::None);
+    EXPECT_EQ(body->gravityScale(), gravity);
+    EXPECT_NEAR(body->velocity().x, before.x, 0.1f);
+    world.Destroy(&rock->gameObject());
+    world.Step(kStep);
   }
 }
 
