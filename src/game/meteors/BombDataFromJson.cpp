@@ -1,9 +1,11 @@
 #include "game/meteors/BombDataFromJson.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/CrashReporter.h"
+#include "game/meteors/LevelBatch.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 
@@ -28,8 +30,9 @@ BombName ReadBombName(const Json& o, BombName byPosition) {
   if (auto i = json::As<int64_t>(*m)) {
     if (auto b = BombNameFromIndex(*i)) return *b;
   } else if (auto s = json::As<std::string>(*m)) {
+    // Names are matched like member names, without regard to case ("small", "LARGE").
     for (int c = 0; c < kBombCategoryCount; ++c)
-      if (BombNameText(static_cast<BombName>(c)) == *s) return static_cast<BombName>(c);
+      if (json::SameIgnoringCase(BombNameText(static_cast<BombName>(c)), *s)) return static_cast<BombName>(c);
   }
   throw JsonError("member \"bombName\" is not a size category");
 }
@@ -58,16 +61,8 @@ BombDataObject ReadBand(const Json& o) {
   const Json* bombs = json::Find(o, "bombs", kAnyCase);
   if (!bombs || !bombs->is_array()) throw JsonError("member \"bombs\" is missing or not a list");
   if (bombs->size() != kBombCategoryCount) throw JsonError("member \"bombs\" needs exactly four entries");
-  bool anyMeteor = false;
-  for (int c = 0; c < kBombCategoryCount; ++c) {
-    Bomb& b = band.bombs[static_cast<size_t>(c)];
-    b = ReadBomb((*bombs)[static_cast<size_t>(c)], static_cast<BombName>(c));
-    // The batch is smallest at level 1 and only grows, so one meteor there means one
-    // at every level (the same float test the spawner makes).
-    const float share = static_cast<float>(band.minNumOfBomb) * b.bombPercent;
-    anyMeteor = anyMeteor || share >= 0.5f;
-  }
-  if (!anyMeteor) throw JsonError("a level band would release no meteor");
+  for (int c = 0; c < kBombCategoryCount; ++c)
+    band.bombs[static_cast<size_t>(c)] = ReadBomb((*bombs)[static_cast<size_t>(c)], static_cast<BombName>(c));
   return band;
 }
 
@@ -98,6 +93,11 @@ BombDataFromJson BombDataFromJson::Parse(std::string_view text) {
   int previous = 0;
   for (const BombDataObject& band : data.bombDataLevels) {
     if (band.maxLev <= previous) throw JsonError("level bands are not in increasing order of maxLev");
+    // A band serves the levels from the previous band's maxLev on (the first from level
+    // 1); its batch is smallest at its first level and only grows, so one meteor there
+    // means one at every level it plays (the spawner's own arithmetic decides).
+    const int firstLevel = std::max(previous, 1);
+    if (LevelBatch::ForLevel(band, firstLevel).Total() == 0) throw JsonError("a level band would release no meteor");
     previous = band.maxLev;
   }
   return data;

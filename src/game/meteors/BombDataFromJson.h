@@ -15,9 +15,10 @@
 //   kMaxBatchFactor;
 // - exactly four `bombs`; every fraction finite and from 0 to its bound
 //   (bombPercent <= 1, hit-point fractions <= kMaxHealthFraction, min <= max);
-//   delayTime finite, from 0 to kMaxDelay; bombName, when present, 0..3 or a name;
-// - every band yields at least one meteor at its smallest batch, so a level can
-//   always be completed.
+//   delayTime finite, from 0 to kMaxDelay; bombName, when present, 0..3 or a name
+//   in any case (it is informative: the entry's position is the category);
+// - every band yields at least one meteor at the first level it serves, so a level
+//   can always be completed.
 #include <string_view>
 #include <vector>
 

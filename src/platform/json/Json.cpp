@@ -4,7 +4,6 @@
 #include <limits>
 
 namespace platform::json {
-namespace {
 
 bool SameIgnoringCase(std::string_view a, std::string_view b) {
   if (a.size() != b.size()) return false;
@@ -14,6 +13,8 @@ bool SameIgnoringCase(std::string_view a, std::string_view b) {
   }
   return true;
 }
+
+namespace {
 
 template <class I>
 std::optional<I> AsInteger(const Json& v) {

@@ -28,6 +28,9 @@ enum class Case { Exact, Insensitive };
 // Parses a whole document; trailing garbage is an error.
 Json Parse(std::string_view text);
 
+// True when both texts are equal ignoring ASCII case (member names, enumeration names).
+bool SameIgnoringCase(std::string_view a, std::string_view b);
+
 // The member `name` of `object`, or null when absent. Throws when `object` is not an
 // object. With Case::Insensitive the first member whose name matches ignoring ASCII
 // case is returned.

@@ -54,7 +54,7 @@ TEST(LevelData, BrokenDocumentsFallBackToTheBuiltInBands) {
       "not_json.json",          "not_an_object.json", "wrong_member_type.json", "negative_count.json",
       "bands_out_of_order.json", "three_bombs.json",  "million_rocks.json",     "nan_share.json",
       "overflowing_share.json", "min_above_max.json", "empty_batch.json",       "no_bands.json",
-      "bad_bomb_name.json",     "huge_delay.json",
+      "bad_bomb_name.json",     "huge_delay.json",    "later_band_empty_at_its_start.json",
   };
   for (const char* name : cases) {
     SCOPED_TRACE(name);
@@ -67,6 +67,35 @@ TEST(LevelData, BrokenDocumentsFallBackToTheBuiltInBands) {
     const auto entries = engine::CrashReporter::Entries();
     ASSERT_EQ(entries.size(), 1u);
     EXPECT_EQ(entries[0].context, "BombNumberJson");
+  }
+}
+
+// Documents that only look odd are used as they are, never swapped for the built-in
+// bands: a category named in another case (the name is informative, the position
+// decides), and a later band that would be empty at level 1 but releases rocks from
+// its own first level on.
+TEST(LevelData, UsableDocumentsAreKept) {
+  struct Case {
+    const char* name;
+    size_t bands;
+  };
+  const Case cases[] = {{"lower_case_bomb_names.json", 1}, {"later_band_grows_into_its_levels.json", 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string text = Fixture(c.name);
+    EXPECT_NO_THROW(BombDataFromJson::Parse(text));
+    engine::CrashReporter::ClearEntries();
+    const BombDataFromJson used = BombDataFromJson::Load(text);
+    EXPECT_TRUE(engine::CrashReporter::Entries().empty());
+    EXPECT_EQ(used.bombDataLevels.size(), c.bands);
+    if (used.bombDataLevels.size() != c.bands) continue;  // the built-in bands: nothing more to see
+    int firstLevel = 1;
+    for (const BombDataObject& band : used.bombDataLevels) {
+      EXPECT_GT(LevelBatch::ForLevel(band, firstLevel).Total(), 0) << "band ending at " << band.maxLev;
+      for (int b = 0; b < kBombCategoryCount; ++b)
+        EXPECT_EQ(band.bombs[static_cast<size_t>(b)].bombName, static_cast<BombName>(b));
+      firstLevel = band.maxLev;
+    }
   }
 }
 
