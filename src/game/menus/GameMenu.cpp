@@ -438,6 +438,18 @@ void GameMenu::OnSettingBtnPresssed() {
   engine::Time::SetTimeScale(0);
 }
 
+void GameMenu::OnBackKey() {
+  GameManager* session = Session();
+  if (session && session->tutorialIsActive) return;
+  MenuController* mc = MenuController::Instance();
+  const Menu* complete = mc ? mc->GetMenu(MenuType::LevelComplete) : nullptr;
+  if (complete && complete->gameObject().activeInHierarchy()) {
+    mc->RunBackAction(MenuType::LevelComplete);
+    return;
+  }
+  OnSettingBtnPresssed();
+}
+
 void GameMenu::OnClickUpgradeBtn() {
   GameManager* session = Session();
   if (!session || !session->_PlayerIsLiving || session->_bossDefeatedSequenceRunning) return;

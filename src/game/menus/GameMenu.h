@@ -91,6 +91,9 @@ class GameMenu : public Menu {
   // -1: the half-speed rule; any other value sets the time scale to it at once.
   void ManageTime(int timescl);
   void OnSettingBtnPresssed();
+  // The back key during play: nothing during a tutorial; the level-complete screen's
+  // back while that screen is up; otherwise the in-game settings.
+  void OnBackKey();
   void OnClickUpgradeBtn();
   void SetLevelBarToZero();
 

@@ -125,6 +125,7 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   root.AddComponent<ui::CanvasGroup>();
   auto* hud = root.AddComponent<GameMenu>();
   hud->_type = MenuType::Gameplay;
+  hud->backAction = [hud] { hud->OnBackKey(); };
 
   // The touch area first, so every control drawn later sits on top of it. It covers
   // the play area below the top bar and shows nothing.

@@ -21,6 +21,9 @@ class Menu : public engine::Behaviour {
   bool _useAnimation = false;
   engine::Ref<MenuTweening> _menuTweening;
   MenuType _type = MenuType::None;
+  // What the device's back key does while this screen is current, declared where the
+  // screen is built; empty: the key does nothing here.
+  std::function<void()> backAction;
 
   // Creation hook: picks up the MenuTweening of the same object. Subclasses that
   // override it call Menu::Awake first.

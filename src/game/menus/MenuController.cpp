@@ -3,13 +3,9 @@
 #include "engine/CoroutineWaits.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "game/ads/AdsManager.h"
-#include "game/menus/GameMenu.h"
 #include "game/menus/LoadingPanel.h"
 #include "game/menus/MainMenu.h"
-#include "game/menus/PlaceholderMenu.h"
-#include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
@@ -25,7 +21,6 @@ bool InRange(MenuType type) {
   const auto v = static_cast<int32_t>(type);
   return v >= 0 && v < kMenuTypeCount;
 }
-bool TutorialActive() { return GameManager::Instance && GameManager::Instance->tutorialIsActive; }
 // A switch is one screen change in the journal, not a close and an open.
 bool gSwitching = false;
 
@@ -33,17 +28,7 @@ void JournalScreen(const char* action, MenuType type) {
   if (!platform::Journal::enabled() || gSwitching) return;
   platform::Journal::Write("screen", {{"menu", std::string(MenuTypeName(type))}, {"value", static_cast<int>(type)}, {"action", action}});
 }
-
-std::array<MenuController::BackHandler, kMenuTypeCount>& BackHandlers() {
-  static std::array<MenuController::BackHandler, kMenuTypeCount> handlers{};
-  return handlers;
-}
 }  // namespace
-
-void MenuController::SetBackHandler(MenuType type, BackHandler handler) {
-  if (!InRange(type) || type == MenuType::None) return;
-  BackHandlers()[IndexOf(type)] = std::move(handler);
-}
 
 const std::vector<MenuType>& MenuController::RequiredMenus() {
   static const std::vector<MenuType> kRequired{
@@ -181,65 +166,12 @@ void MenuController::GetMobileInput() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   if (LoadingPanel* loading = LoadingPanel::Instance(); loading && loading->IsLoadingActive()) return;
   if (backBtnDisabled) return;
-  // The screen's own back (registered with SetBackHandler), else a stand-in's one
-  // button, else `fallback`.
-  auto screenBack = [this](MenuType type, void (MenuController::*fallback)()) {
-    Menu* screen = GetMenu(type);
-    if (!screen) return;
-    if (const BackHandler& handler = BackHandlers()[IndexOf(type)]) {
-      handler(*screen);
-    } else if (auto* standIn = dynamic_cast<PlaceholderMenu*>(screen)) {
-      standIn->ClosePressed();
-    } else if (fallback) {
-      (this->*fallback)();
-    }
-  };
-  switch (_currentMenu) {
-    case MenuType::Gameplay: {
-      if (TutorialActive()) return;
-      Menu* complete = GetMenu(MenuType::LevelComplete);
-      if (complete && complete->gameObject().activeInHierarchy()) {
-        screenBack(MenuType::LevelComplete, nullptr);
-        return;
-      }
-      if (auto* hud = GetMenuAs<GameMenu>(MenuType::Gameplay)) hud->OnSettingBtnPresssed();
-      return;
-    }
-    // The level-complete screen is current while it is up; back does what Continue does.
-    case MenuType::LevelComplete:
-      screenBack(MenuType::LevelComplete, nullptr);
-      return;
-    case MenuType::Exit:
-    case MenuType::Setting:
-    case MenuType::BattleGrounds:
-      CloseMenu();
-      return;
-    // Their popups come first (the calendar's reward popup, the granted-reward popup,
-    // the gift's opening animation, the shop's tank panel): the screens' own handlers.
-    case MenuType::DailyReward:
-    case MenuType::DailyTask:
-    case MenuType::FreeGift:
-      screenBack(_currentMenu, &MenuController::CloseMenu);
-      return;
-    case MenuType::Shop:
-      screenBack(MenuType::Shop, nullptr);
-      return;
-    case MenuType::Home:
-      if (engine::Time::timeScale() == 0) {
-        engine::Time::SetTimeScale(1);
-        EventHandler::InvokePauseAction(false);
-      }
-      CloseMenu();
-      return;
-    case MenuType::ExitGameplay: {
-      CloseMenu();
-      OpenMenu(MenuType::Home);
-      if (Menu* exit = GetMenu(MenuType::ExitGameplay)) exit->gameObject().SetActive(false);
-      return;
-    }
-    default:
-      return;
-  }
+  RunBackAction(_currentMenu);
+}
+
+void MenuController::RunBackAction(MenuType type) {
+  Menu* screen = GetMenu(type);
+  if (screen && screen->backAction) screen->backAction();
 }
 
 }  // namespace game

@@ -1,9 +1,8 @@
 #pragma once
 // Owns every screen of the gameplay scene: registers them at creation, keeps the stack
 // of open screens (top = current), hands out any registered screen by type, decides the
-// banner after every change and turns the back key into the current screen's "back".
+// banner after every change and runs the back action the current screen declares.
 #include <array>
-#include <functional>
 #include <vector>
 
 #include "engine/Coroutine.h"
@@ -56,13 +55,8 @@ class MenuController : public Singleton<MenuController> {
   // Number of open screens (the stack's depth).
   int StackDepth() const { return static_cast<int>(_menuStack.size()); }
 
-  // The back key's action for a screen whose back depends on its own content (level
-  // complete: its Continue; shop, daily reward, daily task, free gift: their popups
-  // first). Screen builders set it; without one a stand-in's button runs, or the
-  // screen closes (daily reward, daily task, free gift). Process-wide, like the
-  // screens' factories.
-  using BackHandler = std::function<void(Menu& screen)>;
-  static void SetBackHandler(MenuType type, BackHandler handler);
+  // Runs the back action the screen of `type` declares (Menu::backAction), if any.
+  void RunBackAction(MenuType type);
 
   // The screen types the game opens or fetches; each must be registered. Missing ones
   // are logged as errors at creation and returned here.

@@ -41,32 +41,45 @@ std::array<MenuScreens::Factory, kMenuTypeCount>& Factories() {
   return factories;
 }
 
-// A stand-in screen's title, button label, button colour and button action.
+void CloseTop() {
+  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
+}
+
+// A stand-in screen's title, button label, button colour, button action and back key.
+// The back key never leaves a screen that asks for a decision (revive, level outcome,
+// offers, confirmations); the screens whose popups come first (shop, daily reward, free
+// gift) close, or do what their one button does, until those popups are built.
 struct StandIn {
   MenuType type;
   const char* title;
   const char* button;
   engine::Color color;
   void (*action)();  // null: close the screen
+  void (*back)();    // null: the back key does nothing
 };
 
 const StandIn kStandIns[] = {
-    {MenuType::Exit, "QUIT GAME?", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::CompleteStage, "BOSS DEFEATED!", "CONTINUE", palette::kButtonPrimary, &ScreenFlows::ContinueFromStageComplete},
-    {MenuType::Setting, "SETTINGS", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::Revive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp},
-    {MenuType::NotEnoughStars, "NOT ENOUGH STARS", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::Restart, "RESTART LEVEL?", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::Shop, "SHOP", "CLOSE", palette::kButtonSecondary, &ScreenFlows::ResumeFromSettings},
-    {MenuType::Home, "PAUSED", "RESUME", palette::kButtonPrimary, &ScreenFlows::ResumeFromSettings},
-    {MenuType::ExitGameplay, "LEAVE THE RUN?", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::DailyReward, "DAILY REWARD", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::UpgradeInfo, "UPGRADE INFO", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::FreeGift, "FREE GIFT", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::LevelComplete, "LEVEL COMPLETE", "CONTINUE", palette::kButtonPrimary, &ScreenFlows::ContinueFromLevelComplete},
-    {MenuType::NoInternet, "NO CONNECTION", "CLOSE", palette::kButtonSecondary, nullptr},
-    {MenuType::OldRevive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp},
+    {MenuType::Exit, "QUIT GAME?", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::CompleteStage, "BOSS DEFEATED!", "CONTINUE", palette::kButtonPrimary,
+     &ScreenFlows::ContinueFromStageComplete, nullptr},
+    {MenuType::Setting, "SETTINGS", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::Revive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp, nullptr},
+    {MenuType::NotEnoughStars, "NOT ENOUGH STARS", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
+    {MenuType::Restart, "RESTART LEVEL?", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
+    {MenuType::Shop, "SHOP", "CLOSE", palette::kButtonSecondary,
+     &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
+    {MenuType::Home, "PAUSED", "RESUME", palette::kButtonPrimary,
+     &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
+    {MenuType::ExitGameplay, "LEAVE THE RUN?", "CLOSE", palette::kButtonSecondary,
+     nullptr, &ScreenFlows::ReturnToSettings},
+    {MenuType::DailyReward, "DAILY REWARD", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::UpgradeInfo, "UPGRADE INFO", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
+    {MenuType::FreeGift, "FREE GIFT", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::LevelComplete, "LEVEL COMPLETE", "CONTINUE", palette::kButtonPrimary,
+     &ScreenFlows::ContinueFromLevelComplete, &ScreenFlows::ContinueFromLevelComplete},
+    {MenuType::NoInternet, "NO CONNECTION", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
+    {MenuType::OldRevive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp, nullptr},
 };
 
 render::Sprite Sprite(const char* name) { return render::SpriteAtlas::Default().Find(name); }
@@ -115,6 +128,7 @@ Menu* BuildStandIn(engine::GameObject& canvasRoot, const StandIn& s) {
   menu->title = s.title;
   menu->_closeBtn = PanelScreen(root, s.type, s.title, s.button, s.color);
   if (s.action) menu->closeAction = s.action;
+  if (s.back) menu->backAction = s.back;
   if (s.type == MenuType::LevelComplete) menu->openAction = &ScreenFlows::LevelCompleteOpened;
   return menu;
 }
@@ -122,17 +136,15 @@ Menu* BuildStandIn(engine::GameObject& canvasRoot, const StandIn& s) {
 // Screens whose class exists already but whose content is built later: the class
 // with a stand-in panel whose button does what leaving the screen does.
 template <class T>
-Menu* BuildClassStandIn(engine::GameObject& canvasRoot, MenuType type, const char* title, void (*action)()) {
+Menu* BuildClassStandIn(engine::GameObject& canvasRoot, MenuType type, const char* title, void (*action)(),
+                        void (*back)()) {
   engine::GameObject& root = ScreenRoot(canvasRoot, type);
   auto* menu = root.AddComponent<T>();
   menu->_type = type;
+  if (back) menu->backAction = back;
   ui::Button* button = PanelScreen(root, type, title, "CLOSE", palette::kButtonSecondary);
   button->onClick.AddListener(action);
   return menu;
-}
-
-void CloseTop() {
-  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
 }
 
 Menu* BuildHome(engine::GameObject& canvasRoot) {
@@ -182,9 +194,11 @@ MenuController* MenuScreens::Build(engine::World& world) {
     build(MenuType::Main, [&] { return BuildHome(canvasRoot); });
     build(MenuType::Gameplay, [&] { return HudLayout::Build(canvasRoot); });
     for (const StandIn& s : kStandIns) build(s.type, [&] { return BuildStandIn(canvasRoot, s); });
-    build(MenuType::DailyTask, [&] { return BuildClassStandIn<DailyTaskMenu>(canvasRoot, MenuType::DailyTask, "DAILY TASKS", &CloseTop); });
+    build(MenuType::DailyTask, [&] { return BuildClassStandIn<DailyTaskMenu>(canvasRoot, MenuType::DailyTask, "DAILY TASKS", &CloseTop, &CloseTop);
+    });
     build(MenuType::UpgradeTank, [&] {
-      return BuildClassStandIn<TankUpgradeMenu>(canvasRoot, MenuType::UpgradeTank, "UPGRADE YOUR TANK", &ScreenFlows::SkipTankUpgrade);
+      return BuildClassStandIn<TankUpgradeMenu>(canvasRoot, MenuType::UpgradeTank, "UPGRADE YOUR TANK",
+                                         &ScreenFlows::SkipTankUpgrade, nullptr);
     });
 
     ui::RectTransform* busy = UIFactory::CreateElement(canvasRoot, "LoadingPanel");

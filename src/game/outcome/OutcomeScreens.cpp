@@ -195,10 +195,6 @@ const char* OutcomeScreens::PlainChoice(MenuType current) {
 
 void OutcomeScreens::RegisterFactories() {
   MenuScreens::SetFactory(MenuType::LevelComplete, [](GameObject& root) { return BuildLevelComplete(root); });
-  // Back on the level-complete screen does what its Continue button does.
-  MenuController::SetBackHandler(MenuType::LevelComplete, [](Menu& screen) {
-    if (auto* complete = dynamic_cast<LevelCompleteAnim*>(&screen)) complete->ContinueBtnOnPress();
-  });
   MenuScreens::SetFactory(MenuType::Revive, [](GameObject& root) { return BuildRevive(root); });
   // The old design lives inside the revive screen, built just before.
   MenuScreens::SetFactory(MenuType::OldRevive, [](GameObject& root) -> Menu* {
@@ -231,6 +227,7 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   GameObject& root = ScreenRoot(canvasRoot, "LevelCompleteScreen");
   auto* screen = root.AddComponent<LevelCompleteAnim>();
   screen->_type = MenuType::LevelComplete;
+  screen->backAction = [screen] { screen->ContinueBtnOnPress(); };
   screen->_canvasGroup = root.AddComponent<ui::CanvasGroup>();
   Dimmer(root);
   screen->_starTarget = &Balances(root, screen->_starsText, screen->_medalsText)->gameObject();

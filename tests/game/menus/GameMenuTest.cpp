@@ -150,6 +150,36 @@ TEST_F(HudTest, LastKillWhileTankIsDeadCompletesAfterRevive) {
   EXPECT_EQ(gm->_currentLevel, 4);
 }
 
+// The back key during play: nothing during a tutorial; while the level-complete screen
+// is still up under the HUD, that screen's own back; otherwise the in-game settings.
+TEST_F(HudTest, BackKeyDuringPlay) {
+  Play(1, 20);
+  controller->backBtnDisabled = false;
+  int completeBacks = 0;
+  game::Menu* complete = controller->GetMenu(MenuType::LevelComplete);
+  ASSERT_NE(complete, nullptr);
+  complete->backAction = [&completeBacks] { ++completeBacks; };
+
+  gm->tutorialIsActive = true;
+  Back();
+  Frame();  // the key goes up
+  EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Gameplay);
+  gm->tutorialIsActive = false;
+
+  complete->gameObject().SetActive(true);
+  Back();
+  Frame();  // the key goes up
+  EXPECT_EQ(completeBacks, 1);
+  EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Gameplay);
+  complete->gameObject().SetActive(false);
+
+  Back();
+  Frame();  // the key goes up
+  EXPECT_EQ(completeBacks, 1);
+  EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Home);
+  EXPECT_EQ(engine::Time::timeScale(), 0);
+}
+
 struct BarCase {
   int target;
   int destroyed;
