@@ -4,11 +4,13 @@
 
 #include "engine/CrashReporter.h"
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/SetBgLocationOnGameStart.h"
 #include "game/tank/Cannon.h"
 #include "game/session/GameManager.h"
 #include "ui/Button.h"
@@ -23,6 +25,8 @@ void MainMenu::Awake() {
 
 void MainMenu::OnEnable() {
   if (ui::Button* play = _playBtn.get()) play->interactable = true;
+  if (GameManager::Instance)
+    if (auto* bg = world().FindObjectOfType<SetBgLocationOnGameStart>()) bg->MainMenuOpen();
 }
 
 void MainMenu::StartGame() { GameStartAction(); }
@@ -36,6 +40,7 @@ void MainMenu::GameStartAction() {
   try {
     if (play) play->interactable = false;
     if (MenuController* mc = MenuController::Instance()) mc->backBtnDisabled = true;
+    if (auto* bg = world().FindObjectOfType<SetBgLocationOnGameStart>()) bg->MoveToSecondPosition();
     GameData::SetGamePlayed(GameData::GamePlayed() + 1);
     // A boss stage left pending when the level-complete screen sent the player home
     // resumes with this run.

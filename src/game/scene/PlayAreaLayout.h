@@ -34,10 +34,11 @@ inline constexpr engine::Vec2 kAnchorP1{-1.6f, 1.8f};
 inline constexpr engine::Vec2 kAnchorP2{0.0f, 1.1f};
 inline constexpr engine::Vec2 kAnchorP3{1.6f, 1.8f};
 
-// The battleground is drawn higher behind the home screen and moves to the play
-// height when a run starts (SetBgLocationOnGameStart). The sky and ground strip are
-// large enough that neither height shows an edge.
-inline constexpr float kBackgroundHomeY = 1.0f;
+// The battleground's home and play heights (SetBgLocationOnGameStart). The tank stays
+// in view on the home screen too, so both keep the painted road right under it: a
+// higher home backdrop left the tank on the grass below the road on the home screen,
+// and in play too until the next start moved it back.
 inline constexpr float kBackgroundPlayY = 0.0f;
+inline constexpr float kBackgroundHomeY = kBackgroundPlayY;
 
 }  // namespace game::play_area

@@ -12,11 +12,15 @@
 #include "game/meteors/BombParticalManager.h"
 #include "game/meteors/Game.h"
 #include "game/meteors/MeteorSpawner.h"
+#include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"
+#include "game/outcome/LevelCompleteAnim.h"
 #include "game/scene/BattlegroundThemes.h"
 #include "game/scene/LoadingScene.h"
+#include "game/scene/PlayAreaLayout.h"
 #include "game/session/GameManager.h"
 #include "game/session/LevelBackgroundManager.h"
+#include "game/session/RcPrefData.h"
 #include "game/powerups/PowerupType.h"
 #include "game/progression/TankSkinData.h"
 #include "game/tank/Cannon.h"
@@ -127,6 +131,45 @@ TEST_F(GameplaySceneTest, PlayAreaFitsThePortraitView) {
   const engine::Vec2 tank = gm->_cannon->transform().position();
   EXPECT_GT(tank.y, BattlegroundThemes::kGroundTop);
   EXPECT_GT(tank.y, view.y);
+}
+
+// The painted road stays right under the tank on the home screen and in play, also
+// after a level-up sent the player home and the next run started from there.
+TEST_F(GameplaySceneTest, TheRoadStaysUnderTheTankThroughALevelUpAndBackHome) {
+  MenuController* mc = MenuController::Instance();
+  ASSERT_NE(mc, nullptr);
+  ASSERT_TRUE(RcPrefData::GoToHomeAfterLevelComplete());
+  const engine::GameObject* backdrop = scene.world.Find("LevelBackgroundManager");
+  ASSERT_NE(backdrop, nullptr);
+  // How far the tank's centre stands above the road, as the play area lays them out.
+  const float standing = play_area::kTankPosition.y - BattlegroundThemes::kGroundTop;
+  auto expectRoadUnderTank = [&](const char* when) {
+    SCOPED_TRACE(when);
+    const float road = backdrop->transform().position().y + BattlegroundThemes::kGroundTop;
+    EXPECT_NEAR(gm->_cannon->transform().position().y - road, standing, 0.01f);
+  };
+  auto play = [&] {
+    auto* home = mc->GetMenuAs<MainMenu>(MenuType::Main);
+    ASSERT_NE(home, nullptr);
+    home->StartGame();
+    scene.StepSeconds(1.5f);
+    ASSERT_EQ(mc->GetCurrentMenu(), MenuType::Gameplay);
+  };
+  expectRoadUnderTank("home at start");
+  play();
+  expectRoadUnderTank("level 1");
+  gm->LevelupReached();
+  scene.StepSeconds(2.0f);  // 0.6 s of game time, at half speed without a finger
+  auto* complete = mc->GetMenuAs<LevelCompleteAnim>(MenuType::LevelComplete);
+  ASSERT_NE(complete, nullptr);
+  ASSERT_EQ(mc->GetCurrentMenu(), MenuType::LevelComplete);
+  complete->ContinueBtnOnPress();
+  scene.StepSeconds(2.0f);
+  ASSERT_EQ(mc->GetCurrentMenu(), MenuType::Main);
+  expectRoadUnderTank("home after level 1");
+  play();
+  EXPECT_EQ(gm->_currentLevel, 2);
+  expectRoadUnderTank("level 2");
 }
 
 // The session reaches the tank through the scene's links: a shield pickup shows the
