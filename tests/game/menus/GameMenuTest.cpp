@@ -16,6 +16,7 @@
 #include "game/menus/PlaceholderMenu.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorTemplates.h"
+#include "game/meteors/WavePanelScript.h"
 #include "game/outcome/ReviveMenu.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/session/EventHandler.h"
@@ -225,6 +226,83 @@ TEST_F(HudTest, HalfSpeedWithoutAFingerFullSpeedWithOne) {
   EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
+// Without a finger only full speed is halved: any other scale (a pause's 0, or a
+// slow motion someone else set) is left alone; a finger brings any scale back to 1.
+struct HalfSpeedCase {
+  float before;
+  bool finger;
+  float after;
+};
+
+class HalfSpeedTable : public HudTest, public ::testing::WithParamInterface<HalfSpeedCase> {};
+
+TEST_P(HalfSpeedTable, OnlyFullSpeedIsHalvedWithoutAFinger) {
+  const HalfSpeedCase c = GetParam();
+  Play(1, 20);
+  gun->_canFire = true;
+  if (c.finger) {
+    platform::Input::InjectPointer(platform::PointerPhase::Down, 540, 300);
+    Frame();
+  }
+  engine::Time::SetTimeScale(c.before);
+  Frame();
+  EXPECT_EQ(engine::Time::timeScale(), c.after);
+}
+
+INSTANTIATE_TEST_SUITE_P(Values, HalfSpeedTable,
+                         ::testing::Values(HalfSpeedCase{1, false, 0.5f}, HalfSpeedCase{0.25f, false, 0.25f},
+                                           HalfSpeedCase{0.75f, false, 0.75f}, HalfSpeedCase{0, false, 0},
+                                           HalfSpeedCase{0.25f, true, 1}, HalfSpeedCase{0.5f, true, 1}));
+
+// The wave panel: 2 waves up to level 10, 4 from 11 to 20, 6 from 21; boundaries are
+// whole-number shares of the kill target. completed -1: the panel stays hidden.
+struct WaveCase {
+  int level;
+  int target;
+  int destroyed;  // -1: the level's start
+  int total;
+  int completed;
+};
+
+class WaveTable : public HudTest, public ::testing::WithParamInterface<WaveCase> {};
+
+TEST_P(WaveTable, ShowsTheWaveAtTheLevelStartAndOnItsBoundaries) {
+  const WaveCase c = GetParam();
+  game::RcPrefData::SetShowWaves(true);
+  game::WavePanelScript* panel = hud->_wavePanelScript.get();
+  ASSERT_NE(panel, nullptr);
+  Play(c.level, c.target);  // the HUD's enable announces the level's start
+  if (c.destroyed >= 0) {
+    panel->gameObject().SetActive(false);
+    panel->totalWaves = panel->completedWaves = -1;
+    gm->BombDestroyed = c.destroyed;
+    hud->CheckForWaveCompletePanel(false);
+  }
+  const bool shown = c.completed >= 0;
+  EXPECT_EQ(panel->gameObject().activeSelf(), shown);
+  if (shown) {
+    EXPECT_EQ(panel->totalWaves, c.total);
+    EXPECT_EQ(panel->completedWaves, c.completed);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Values, WaveTable,
+    ::testing::Values(WaveCase{1, 20, -1, 2, 0}, WaveCase{10, 20, -1, 2, 0},   // two waves up to level 10
+                      WaveCase{11, 20, -1, 4, 0}, WaveCase{20, 20, -1, 4, 0},  // four from 11 to 20
+                      WaveCase{21, 20, -1, 6, 0}, WaveCase{40, 20, -1, 6, 0},  // six from 21
+                      WaveCase{8, 21, 10, 2, 1},    // 21 / 2 = 10 in whole numbers
+                      WaveCase{8, 21, 11, 2, -1},   // not a boundary
+                      WaveCase{10, 20, 10, 2, 1},   // the last two-wave level
+                      WaveCase{11, 20, 5, 4, 1},    // the first four-wave level: q = 5
+                      WaveCase{15, 40, 10, 4, 1}, WaveCase{15, 40, 20, 4, 2}, WaveCase{15, 40, 30, 4, 3},
+                      WaveCase{15, 42, 20, 4, 2},   // q = 10, not 10.5
+                      WaveCase{15, 40, 40, 4, -1},  // the level's end is no wave of its own
+                      WaveCase{20, 20, 15, 4, 3},   // the last four-wave level
+                      WaveCase{21, 18, 3, 6, 1},    // the first six-wave level: q = 3
+                      WaveCase{25, 60, 50, 6, 5}, WaveCase{25, 63, 30, 6, 3},  // q = 10 of 63
+                      WaveCase{25, 60, 60, 6, -1}));
+
 // The touch area gets the finger through the UI event system and drives the gun and
 // the tank; lifting the last finger stops them.
 TEST_F(HudTest, TouchAreaDrivesTankAndGun) {
@@ -416,7 +494,11 @@ TEST_F(HudTest, MedalRewardAddsWithSaturationThenCallsBack) {
   struct Case {
     int before, remote, after;
   };
-  const Case cases[] = {{10, 1, 11}, {10, -5, 10 + game::GameMenu::kDefaultMedalsReward}, {INT32_MAX - 10, 50, INT32_MAX}};
+  const Case cases[] = {{10, 1, 11},
+                        {10, -5, 10 + game::GameMenu::kDefaultMedalsReward},
+                        {0, -1, 50},       // the stored default of the remote amount
+                        {0, 200000, 50},   // absurdly many: the default too
+                        {INT32_MAX - 10, 50, INT32_MAX}};
   Play(1, 20);
   for (const Case& c : cases) {
     game::GameData::SetMedals(c.before);

@@ -172,6 +172,23 @@ TEST_F(MenusTest, BackOnPausedInGameSettingsResumesTimeAndRaisesPauseFalse) {
   EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Main);
 }
 
+// Only a stopped clock is restarted: at any other scale the back key just closes.
+TEST_F(MenusTest, BackOnRunningInGameSettingsLeavesTheTimeScaleAlone) {
+  BuildMenus();
+  PauseListener* listener = nullptr;
+  world.Assemble([&] { listener = world.CreateGameObject("Listener")->AddComponent<PauseListener>(); });
+  for (const float scale : {0.5f, 1.0f, 0.25f}) {
+    SCOPED_TRACE(scale);
+    controller->OpenMenu(MenuType::Home);
+    engine::Time::SetTimeScale(scale);
+    Back();
+    EXPECT_EQ(engine::Time::timeScale(), scale);
+    EXPECT_TRUE(listener->raised.empty());
+    EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Main);
+    Frames(30);  // the key is up again and the screen has closed
+  }
+}
+
 TEST_F(MenusTest, BackOnLeaveRunConfirmationReturnsToInGameSettings) {
   BuildMenus();
   controller->OpenMenu(MenuType::Home);

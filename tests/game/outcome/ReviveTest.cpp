@@ -45,6 +45,82 @@ TEST_F(ReviveTest, MedalsPayForRevivesUntilTheyRunOutThenTheShopOpens) {
   EXPECT_EQ(GameData::Medals(), 1);
 }
 
+// The medal check: a balance of exactly the price pays; one short opens the shop. Each
+// outcome tells the player with its own toast.
+TEST_F(ReviveTest, MedalReviveNeedsAtLeastThePriceAndSaysWhatHappened) {
+  struct Case {
+    int medals, price;
+    bool revived;
+    int medalsAfter;
+    const char* toast;
+    float seconds;
+  };
+  const Case cases[] = {
+      {2, 2, true, 0, "2 medals consumed by revive", 1.5f},
+      {7, 3, true, 4, "3 medals consumed by revive", 1.5f},
+      {0, 0, true, 0, "0 medals consumed by revive", 1.5f},
+      {1, 2, false, 1, "Need more medals to revive", 1.0f},
+      {2, 3, false, 2, "Need more medals to revive", 1.0f},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.medals << " medals, price " << c.price);
+    SetUp();
+    RcPrefData::SetmedalsRequireForRevive(c.price);
+    GameData::SetMedals(c.medals);
+    StartRun();
+    Die();
+    std::vector<std::pair<std::string, float>> toasts;
+    Utils::SetToastSink([&](std::string_view m, float sec) { toasts.emplace_back(std::string(m), sec); });
+    ASSERT_EQ(Tap("ReviveMedalsButton"), ui::TapResult::Tapped);
+    Run(0.3f);
+    Utils::SetToastSink({});
+    EXPECT_EQ(Alive(), c.revived);
+    EXPECT_EQ(Current(), c.revived ? MenuType::Gameplay : MenuType::Shop);
+    EXPECT_EQ(GameData::Medals(), c.medalsAfter);
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_EQ(toasts[0].first, c.toast);
+    EXPECT_FLOAT_EQ(toasts[0].second, c.seconds);
+    TearDown();
+  }
+}
+
+// Both designs show the level's completion rounded to a whole percent.
+TEST_F(ReviveTest, CompletionIsRoundedToAWholePercentInBothDesigns) {
+  struct Case {
+    bool newDesign;
+    int destroyed, target;
+    const char* text;
+  };
+  const Case cases[] = {
+      {false, 2, 3, "67% COMPLETED"}, {false, 1, 6, "17% COMPLETED"}, {false, 5, 20, "25% COMPLETED"},
+      {true, 2, 3, "67% COMPLETED"},  {true, 1, 6, "17% COMPLETED"},  {true, 1, 3, "33% COMPLETED"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(testing::Message() << (c.newDesign ? "new " : "old ") << c.destroyed << "/" << c.target);
+    SetUp();
+    RcPrefData::SetShowNewRevivePanel(c.newDesign);
+    StartRun();
+    if (c.newDesign) Revive().reviveDone = true;  // the second death of the run
+    Session().BombForLevel = c.target;
+    Session().BombDestroyed = c.destroyed;
+    Die();
+    const engine::Ref<ui::Text>& shown = c.newDesign ? Revive()._levelProgressText : OldRevive()._levelCompleteText;
+    EXPECT_EQ(Text(shown), c.text);
+    TearDown();
+  }
+}
+
+// The no-revive layout puts the clock back to full speed after the loss stopped it.
+TEST_F(ReviveTest, SecondDeathLayoutRestartsTheClock) {
+  RcPrefData::SetShowNewRevivePanel(true);
+  StartRun();
+  Revive().reviveDone = true;
+  engine::Time::SetTimeScale(0);
+  Die();
+  EXPECT_TRUE(Shown("TapToContinueButton"));
+  EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
 TEST_F(ReviveTest, NegativeRemotePriceReadsTheDefault) {
   RcPrefData::SetmedalsRequireForRevive(-3);
   GameData::SetMedals(3);
@@ -161,6 +237,19 @@ TEST_F(ReviveTest, GameOverCoinsShowBeforeAndPayOnceAfterTheAd) {
   EXPECT_EQ(GameData::Stars(), before + 250);
 }
 
+// A negative remote bonus is a broken value: the offer shows and pays the default 250.
+TEST_F(ReviveTest, GameOverCoinsOfABrokenRemoteValueReadTheDefault) {
+  RcPrefData::SetCoinsOnGameOver(-40);
+  StartRun();
+  Die();
+  EXPECT_EQ(Text(OldRevive()._rewardCoinsText), "250");
+  const int before = GameData::Stars();
+  ASSERT_EQ(Tap("BonusStarsButton"), ui::TapResult::Tapped);
+  FinishAd();
+  Run(1.5f);
+  EXPECT_EQ(GameData::Stars(), before + 250);
+}
+
 TEST_F(ReviveTest, OldGiveUpsRequestAnInterstitialEveryRetryFrequencyAcrossReloads) {
   RcPrefData::SetretryAdsFrequency(3);
   int ads = 0;
@@ -255,6 +344,24 @@ TEST_F(ReviveTest, CountdownHidesTheAdButtonAfterSixSecondsEvenWhileAnAdLoads) {
   Run(1.5f);
   EXPECT_FALSE(Revive()._reviveWithAdBtn->gameObject().activeSelf());
   EXPECT_TRUE(Revive()._reviveWithLivesBtn->gameObject().activeSelf());
+}
+
+// The revive screen opens after the session has stopped game time: the countdown and
+// the ad button's shrink after it still run, in real time.
+TEST_F(ReviveTest, CountdownHidesTheAdButtonWhileGameTimeIsStopped) {
+  RcPrefData::SetShowNewRevivePanel(true);
+  GameData::SetLives(1);
+  StartRun();
+  engine::Time::SetTimeScale(0);
+  Die();
+  Run(5.0f);
+  EXPECT_TRUE(Revive()._reviveWithAdBtn->gameObject().activeSelf());
+  EXPECT_GT(Revive()._timerImage->fillAmount, 0.0f);
+  Run(1.5f);
+  EXPECT_EQ(Revive()._timerImage->fillAmount, 0.0f);
+  EXPECT_FALSE(Revive()._reviveWithAdBtn->gameObject().activeSelf());
+  EXPECT_TRUE(Revive()._reviveWithLivesBtn->gameObject().activeSelf());
+  EXPECT_EQ(engine::Time::timeScale(), 0);
 }
 
 TEST_F(ReviveTest, NoLivesShowsTheAdButtonOnlyOnceTheHudAllowsIt) {
