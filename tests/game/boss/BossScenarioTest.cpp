@@ -160,7 +160,7 @@ TEST_F(BossScene, BossBombsFallOnlyFromLevelTenWithLessThanHalfTheHealthLeft) {
     bool belowHalf;
     bool bossBomb;
   };
-  const Case cases[] = {{5, true, false}, {10, false, false}, {10, true, true}, {40, true, true}};
+  const Case cases[] = {{5, true, false}, {9, true, false}, {10, false, false}, {10, true, true}, {40, true, true}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.level << " " << c.belowHalf);
     gm->_currentLevel = c.level;
@@ -216,6 +216,22 @@ TEST_F(BossScene, RoamingStaysOnScreenMovesBetweenDifferentPointsAndDropsAtAnInt
   EXPECT_GE(changes, 3);
   EXPECT_FLOAT_EQ(heli->_spawnEnemyDelay, 9.5f);
   EXPECT_GE(DroppedRocks() + static_cast<int>(gm->BombDestroyed), 3);
+}
+
+// A bullet takes the tank's own multiplier off the boss, whatever the damage upgrade.
+TEST_F(BossScene, TheDamageUpgradeDoesNotApplyToTheBoss) {
+  for (const int damageLevel : {1, 3, 7}) {
+    SCOPED_TRACE(damageLevel);
+    GameData::SetBulletDamageLevel(damageLevel);
+    EnemyHelicopterScript* heli = StartStage();
+    ASSERT_NE(heli, nullptr);
+    const int full = heli->GetHealth();
+    heli->OnTriggerEnter2D(*bullet);
+    EXPECT_EQ(gm->_currentEnemyHelicopterHealth, full - BulletDamage());
+    EventHandler::InvokeBossLevelStarted(false);
+    world.Destroy(&heli->gameObject());
+    world.Step(kStep);
+  }
 }
 
 TEST_F(BossScene, HitsCountOnlyDuringTheStageWhileAliveAndTheLastOneEndsTheStage) {

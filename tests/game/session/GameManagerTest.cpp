@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -131,6 +132,28 @@ TEST_F(GameManagerTest, PowerMissilesAtFullSpreadOnlyExtendTheTimer) {
   EXPECT_FALSE(gm->powerMissile);
 }
 
+// The all-powerups task advances after any pickup that leaves all three running, but
+// not after a power-missiles pickup at the full spread, which only extends its timer.
+TEST_F(GameManagerTest, AllPowerupsTogetherTaskSkipsTheFullSpreadPickup) {
+  GameManager* gm = Create();
+  gm->StartGame();
+  const auto together = [&] {
+    return std::count(links.tasks.begin(), links.tasks.end(), TaskIds::USE_ALL_POWER_UPS_TOGETHER_AT_A_TIME);
+  };
+  gm->ApplyPowerup(PowerupType::Shield);
+  gm->ApplyPowerup(PowerupType::freeze);
+  EXPECT_EQ(together(), 0);
+  gm->ApplyPowerup(PowerupType::powerMissiles);
+  EXPECT_EQ(together(), 1);
+  gm->ApplyPowerup(PowerupType::health);  // any kind re-checks
+  EXPECT_EQ(together(), 2);
+  links.missileCount = 5;
+  gm->ApplyPowerup(PowerupType::powerMissiles);
+  EXPECT_EQ(together(), 2);
+  gm->ApplyPowerup(PowerupType::Shield);
+  EXPECT_EQ(together(), 3);
+}
+
 TEST_F(GameManagerTest, HealthPickupAtFullHealthChangesNothing) {
   GameData::SetHealth(3);
   GameManager* gm = Create();
@@ -237,6 +260,75 @@ TEST_F(GameManagerTest, LevelProgressStepsStartTheBossStageOrRaiseTheLevel) {
     world.DestroyImmediate(&gm->gameObject());
     world.DestroyImmediate(&counter->gameObject());
   }
+}
+
+// A level cleared into its boss stage keeps the level and leaves the saved run alone:
+// the record is written when the level rises.
+TEST_F(GameManagerTest, LevelUpIntoTheBossStageSavesNothing) {
+  game::SavedState{5, 3, 400, 0}.Save();
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->_cannonHealth = 1;
+  gm->AddToCurrentScore(1000);
+  gm->_bossLevelActive = true;
+  gm->LevelupReached();
+  const game::SavedState saved = game::SavedState::Load();
+  EXPECT_EQ(saved.level, 5);
+  EXPECT_EQ(saved.health, 3);
+  EXPECT_EQ(saved.score, 400);
+  gm->_bossLevelActive = false;
+  gm->LevelupReached();
+  EXPECT_EQ(game::SavedState::Load().level, 6);
+  EXPECT_EQ(game::SavedState::Load().health, 1);
+}
+
+// The level-complete delay and the powerup timers are game time: at half speed they
+// take twice as long on the clock, and they stand still while time is stopped.
+TEST_F(GameManagerTest, LevelCompleteDelayAndPowerupTimersRunOnGameTime) {
+  GameData::SetShieldTime(4);
+  game::SavedState{2, 2, 0, 0}.Save();
+  GameManager* gm = Create();
+  gm->StartGame();
+  engine::Time::SetTimeScale(0.5f);
+  gm->ApplyPowerup(PowerupType::Shield);
+  gm->LevelupReached();
+  Run(1.1f);  // 0.55 s of game time
+  EXPECT_FALSE(Opened(SessionScreen::LevelComplete));
+  Run(0.2f);
+  EXPECT_TRUE(Opened(SessionScreen::LevelComplete));
+  Run(6.4f);  // 3.85 s of game time in all
+  EXPECT_TRUE(gm->ShieldPowerup);
+  engine::Time::SetTimeScale(0);
+  Run(5);
+  EXPECT_TRUE(gm->ShieldPowerup);
+  engine::Time::SetTimeScale(0.5f);
+  Run(0.6f);
+  EXPECT_FALSE(gm->ShieldPowerup);
+  engine::Time::SetTimeScale(1);
+}
+
+// While a mid-level screen is up the session's timers hold: a shield outlasts its
+// duration on the clock and the boss stage's time does not grow.
+TEST_F(GameManagerTest, MidLevelScreenHoldsThePowerupTimers) {
+  GameData::SetShieldTime(2);
+  GameManager* gm = Create();
+  gm->StartGame();
+  gm->ApplyPowerup(PowerupType::Shield);
+  gm->_bossLevelActive = true;
+  Run(1);
+  const float bossTime = gm->BossLevelTime;
+  EXPECT_GT(bossTime, 0.9f);
+  gm->midLevelScreenOn = true;
+  Run(5);
+  EXPECT_TRUE(gm->ShieldPowerup);
+  EXPECT_TRUE(links.shield);
+  EXPECT_FLOAT_EQ(gm->BossLevelTime, bossTime);
+  gm->midLevelScreenOn = false;
+  Run(0.9f);
+  EXPECT_TRUE(gm->ShieldPowerup);
+  Run(0.2f);
+  EXPECT_FALSE(gm->ShieldPowerup);
+  EXPECT_FALSE(links.shield);
 }
 
 TEST_F(GameManagerTest, AutoFireRateUpgradeOncePerLevelRise) {

@@ -2,9 +2,11 @@
 
 #include <filesystem>
 #include <fstream>
+#include <set>
 #include <string>
 #include <vector>
 
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "game/session/SetCanvasForTab.h"
 #include "game/session/SetScaleForResolution.h"
@@ -94,20 +96,28 @@ TEST_F(InternetTest, ToastsAreJournalled) {
 }
 
 TEST(GetRandomItem, StaysBelowCountMinusLimitAndRefusesAnEmptyRange) {
+  engine::Random::InitState(5);
   const std::vector<int> items{10, 20, 30, 40};
+  std::set<int> seen;
   for (int i = 0; i < 200; ++i) {
     const int* pick = Utils::GetRandomItem(items, 2);
     ASSERT_NE(pick, nullptr);
     EXPECT_TRUE(*pick == 10 || *pick == 20);
+    seen.insert(*pick);
   }
+  EXPECT_EQ(seen, (std::set<int>{10, 20}));  // the top index, count - limit - 1, is drawn too
   EXPECT_EQ(Utils::GetRandomItem(items, 4), nullptr);
   EXPECT_EQ(Utils::GetRandomItem(std::vector<int>{}, 0), nullptr);
+  seen.clear();
   for (int i = 0; i < 200; ++i) {
     const int* pick = Utils::GetRandomItem(items, -3);  // never past the end
     ASSERT_NE(pick, nullptr);
     EXPECT_GE(pick, items.data());
     EXPECT_LT(pick, items.data() + items.size());
+    seen.insert(*pick);
   }
+  EXPECT_EQ(seen, (std::set<int>{10, 20, 30, 40}));
+  for (int i = 0; i < 50; ++i) EXPECT_EQ(Utils::GetRandomItem(items, 3), &items[0]);  // a single candidate
 }
 
 TEST(DestroyObject, RemovesDirectChildrenOnlyAtFrameEnd) {
