@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -233,6 +234,9 @@ struct HalfSpeedCase {
   bool finger;
   float after;
 };
+std::ostream& operator<<(std::ostream& o, const HalfSpeedCase& c) {
+  return o << "scale " << c.before << (c.finger ? " with" : " without") << " a finger";
+}
 
 class HalfSpeedTable : public HudTest, public ::testing::WithParamInterface<HalfSpeedCase> {};
 
@@ -263,6 +267,9 @@ struct WaveCase {
   int total;
   int completed;
 };
+std::ostream& operator<<(std::ostream& o, const WaveCase& c) {
+  return o << "level " << c.level << ", " << c.destroyed << " of " << c.target;
+}
 
 class WaveTable : public HudTest, public ::testing::WithParamInterface<WaveCase> {};
 

@@ -214,6 +214,7 @@ TEST(MeteorHitPoints, LevelStrengthGrowsWithLevelAndUpgrades) {
       {{2.5f, 3, 1.0f, 0.4f, 1, 9}, 36},    // 3 * 3 * 1 + 27
       {{1.5f, 1, 1.0f, 0.4f, 0, 60}, 465},  // 0.6 + 464.76
       {{1.5f, 1, 1.0f, 0.4f, 3, 4}, 9},     // g = 1.8: 1.8 + 8
+      {{1.5f, 5, 1.0f, 0.4f, 0, 1}, 4},     // g = 0.6 in single is a little above 0.6: 3.0000001 + 1
       {{1e30f, 1000, 1.0f, 0.4f, 2, 5}, MeteorHealth::kMaxHealth},
       {{-1e30f, 1, 1.0f, 0.4f, 2, 5}, 0},
   };

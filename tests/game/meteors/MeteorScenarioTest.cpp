@@ -4,10 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <fstream>
 #include <memory>
+#include <ostream>
+#include <set>
 #include <sstream>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -24,6 +28,8 @@
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/Star.h"
 #include "game/meteors/WavePanelScript.h"
+#include "game/powerups/PowerupTemplates.h"
+#include "game/powerups/powerup.h"
 #include "game/powerups/PowerupType.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -139,15 +145,27 @@ class InstalledHud {
   RecordingHud hud;
 };
 
-TEST_F(MeteorScene, ReleaseFollowsTheBatchOrderAndWaitsOnThePreviousCategory) {
-  gm->_currentLevel = 5;  // 3 Small, 2 Medium, 2 Large; Large waits 2 s, others 0.5 s
+// Each category's wait, in the order Small, Medium, Large, ExtraLarge.
+struct ReleaseCase {
+  const char* name;
+  std::array<float, 4> delays;
+};
+std::ostream& operator<<(std::ostream& o, const ReleaseCase& c) { return o << c.name; }
+
+class ReleaseTable : public MeteorScene, public ::testing::WithParamInterface<ReleaseCase> {};
+
+TEST_P(ReleaseTable, FollowsTheBatchOrderAndWaitsOnThePreviousCategory) {
+  const ReleaseCase c = GetParam();
+  for (size_t k = 0; k < 4; ++k) gm->_bombDataFromJson->bombDataLevels[0].bombs[k].delayTime = c.delays[k];
+  gm->_currentLevel = 5;  // 3 Small, 2 Medium, 2 Large
+  const double start = engine::Time::time();
   spawner->StartSpawningMeteor(true);
   EXPECT_EQ(gm->BombForLevel, 15);
   ASSERT_EQ(spawner->ToBeSpawnedMets.size(), 7u);
   std::vector<engine::Ref<Meteor>> order = spawner->ToBeSpawnedMets;
   std::vector<double> releasedAt(order.size(), -1);
   std::vector<float> enteredAtX(order.size(), 0);
-  for (int frame = 0; frame < 1000 && spawner->meteorSpawnerActive; ++frame) {
+  for (int frame = 0; frame < 2000 && spawner->meteorSpawnerActive; ++frame) {
     world.Step(kStep);
     for (size_t i = 0; i < order.size(); ++i)
       if (releasedAt[i] < 0 && order[i] && order[i]->gameObject().activeSelf()) {
@@ -155,12 +173,13 @@ TEST_F(MeteorScene, ReleaseFollowsTheBatchOrderAndWaitsOnThePreviousCategory) {
         enteredAtX[i] = order[i]->transform().position().x;
       }
   }
+  // The first meteor waits Small's time; each later one the wait of the one before it.
   BombName previous = BombName::Small;
-  double last = releasedAt[0] - 0.5;
+  double last = start;
   for (size_t i = 0; i < order.size(); ++i) {
     SCOPED_TRACE(i);
     ASSERT_GE(releasedAt[i], 0);
-    const double expected = previous == BombName::Large ? 2.0 : 0.5;
+    const double expected = c.delays[static_cast<size_t>(previous)];
     EXPECT_NEAR(releasedAt[i] - last, expected, kStep * 1.5);
     last = releasedAt[i];
     previous = order[i]->GetBombCategory();
@@ -169,6 +188,12 @@ TEST_F(MeteorScene, ReleaseFollowsTheBatchOrderAndWaitsOnThePreviousCategory) {
   }
   EXPECT_TRUE(spawner->ToBeSpawnedMets.empty());
 }
+
+INSTANTIATE_TEST_SUITE_P(Delays, ReleaseTable,
+                         ::testing::Values(ReleaseCase{"LargeWaitsTwo", {0.5f, 0.5f, 2, 0.5f}},
+                                           ReleaseCase{"EachItsOwn", {0.3f, 0.9f, 2, 1.1f}},
+                                           ReleaseCase{"SmallFirst", {1.2f, 0.4f, 0.6f, 0.5f}}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(MeteorScene, WithGoHomeAfterLevelCompleteTheFirstTouchStartsTheRelease) {
   RcPrefData::SetGoToHomeAfterLevelComplete(true);
@@ -207,6 +232,11 @@ TEST_F(MeteorScene, ChildrenGetHalfTheParentsHitPointsRoundedUp) {
   parent->SetHealth();
   world.Step(kStep);
   parent->TakeDamage(100);
+  // Split to the left first, then to the right, each thrown up and out.
+  const auto thrown = Active();
+  ASSERT_EQ(thrown.size(), 2u);
+  EXPECT_EQ(thrown[0]->rb->velocity(), (engine::Vec2{-1.1f, 1.3f}));
+  EXPECT_EQ(thrown[1]->rb->velocity(), (engine::Vec2{1.1f, 1.3f}));
   world.Step(kStep);
   const auto children = Active();
   ASSERT_EQ(children.size(), 2u);
@@ -572,6 +602,113 @@ TEST_F(MeteorScene, KillsPayStarsThatFlyToTheCounterInRealTime) {
       EXPECT_GE(spawner->_starsPool.size(), flying.size());
       world.Step(kStep);
     }
+  }
+}
+
+// Every payout in the range turns up: 3 to 6 stars for a plain rock, 5 to 9 for one
+// that splits (the seeded draws make this the same on every run).
+TEST_F(MeteorScene, StarPayoutsCoverTheirWholeRange) {
+  struct Case {
+    BombName category;
+    std::set<int> payouts;
+  };
+  const Case cases[] = {{BombName::Small, {3, 4, 5, 6}}, {BombName::Medium, {5, 6, 7, 8, 9}}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(BombNameText(c.category));
+    std::set<int> seen;
+    for (int i = 0; i < 120; ++i) {
+      Meteor* rock = Rock(c.category, 1);
+      rock->_isFeasibleMeteor = false;
+      const int before = GameData::Stars();
+      rock->TakeDamage(1);
+      seen.insert(GameData::Stars() - before);
+    }
+    EXPECT_EQ(seen, c.payouts);
+  }
+}
+
+// A dropped pickup is any of the four good kinds, health included, never a bomb.
+TEST_F(MeteorScene, DroppedPickupsAreEveryGoodKind) {
+  PowerupTemplates::RegisterTemplates(world);
+  std::set<int> kinds;
+  for (int i = 0; i < 120; ++i) {
+    Meteor* rock = spawner->GetSelectedMeteor(BombName::ExtraLarge);
+    rock->isResultOfFission = false;
+    rock->_isFeasibleMeteor = false;
+    rock->Die(false);
+    for (const auto& child : spawner->gameObject().children())
+      if (const powerup* p = child->GetComponent<powerup>()) kinds.insert(static_cast<int>(p->_powerupType));
+    for (const auto& child : spawner->gameObject().children())
+      if (child->GetComponent<powerup>()) world.Destroy(child.get());
+    world.Step(0);
+  }
+  EXPECT_EQ(kinds, (std::set<int>{0, 1, 2, 3}));
+}
+
+// Every compliment can be drawn, each in its own colour.
+TEST_F(MeteorScene, CombosDrawEveryComplimentInItsColour) {
+  engine::GameObject* fx = world.Instantiate("EffectsManager");
+  world.Step(kStep);
+  EffectsManager* effects = EffectsManager::Instance;
+  ASSERT_NE(effects, nullptr);
+  effects->comboCount = 2;
+  for (int i = 0; i < 100; ++i) effects->AdvanceCombo({0, 0});  // all still showing: one text each
+  std::set<std::string> seen;
+  for (const auto& child : fx->children()) {
+    const ComboText* combo = child->GetComponent<ComboText>();
+    if (!combo || !child->activeSelf()) continue;
+    const render::TextRenderer* text = combo->_text.get();
+    ASSERT_NE(text, nullptr);
+    seen.insert(text->text);
+    bool known = false;
+    for (const EffectsManager::Compliment& c : EffectsManager::kCompliments) {
+      if (text->text != c.text) continue;
+      known = true;
+      EXPECT_FLOAT_EQ(text->style.color.r, c.color.r) << c.text;
+      EXPECT_FLOAT_EQ(text->style.color.g, c.color.g) << c.text;
+      EXPECT_FLOAT_EQ(text->style.color.b, c.color.b) << c.text;
+    }
+    EXPECT_TRUE(known) << text->text;
+  }
+  EXPECT_EQ(seen, (std::set<std::string>{"Great job!", "Superb!", "Impressive!", "Stunning!", "Outstanding job!"}));
+}
+
+// The ground bounce: up at the jump speed; sideways by the speed it came in with.
+TEST_F(MeteorScene, GroundBounceKeepsTheSideTheRockWasMovingTo) {
+  struct Case {
+    float vx;
+    float low, high;  // the new sideways speed lies here, and spreads over most of it
+  };
+  const Case cases[] = {
+      {4, 0, 4},          // fast: between 0 and v.x
+      {-4, -4, 0},        // fast to the left
+      {2.6f, 0, 2.6f},    // just above the fast limit
+      {2.5f, 0, 9.4f},    // at the limit: w = 4.7, between 0 and 2w
+      {1, 0, 6.4f},       // w = 3.2
+      {-1, -6.4f, 0},     // w = -3.2
+      {-2.5f, -9.4f, 0},  // the slow limit to the left
+      {0.0005f, 0.2f, 0.2f},  // barely moving: a fixed nudge
+      {0, 0.2f, 0.2f},
+      {-0.0005f, 0.2f, 0.2f},
+  };
+  engine::GameObject* ground = Tagged("ground");
+  Meteor* rock = Rock(BombName::Small, 1000);
+  physics::Rigidbody2D* body = rock->rb.get();
+  ASSERT_NE(body, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.vx);
+    float lo = 1e9f, hi = -1e9f;
+    for (int i = 0; i < 60; ++i) {
+      body->SetVelocity({c.vx, -3});
+      rock->OnTriggerEnter2D(*ground);
+      const engine::Vec2 v = body->velocity();
+      EXPECT_FLOAT_EQ(v.y, rock->jumpForce);
+      lo = std::min(lo, v.x);
+      hi = std::max(hi, v.x);
+    }
+    EXPECT_GE(lo, c.low - 1e-4f);
+    EXPECT_LE(hi, c.high + 1e-4f);
+    EXPECT_GE(hi - lo, 0.8f * (c.high - c.low));
   }
 }
 

@@ -5,6 +5,8 @@
 
 #include <cmath>
 #include <memory>
+#include <ostream>
+#include <string>
 #include <vector>
 
 #include "engine/GameObject.h"
@@ -21,6 +23,7 @@
 #include "game/tank/GuidedMissile.h"
 #include "game/tank/MissileBehaviour.h"
 #include "game/tank/Missiles.h"
+#include "game/tank/MissilesSecondaryTank.h"
 #include "game/tank/SecondaryCannon.h"
 #include "game/tank/SidewaysMissile.h"
 #include "game/tank/TankTemplates.h"
@@ -187,6 +190,26 @@ TEST_F(TankScene, ShotsComeAtTheIntervalOfTheFireRateStatOnlyWhileTheFingerIsDow
   EXPECT_EQ(shots, 3u);
 }
 
+// A shot restarts the timer from 0, so the frames between shots never shrink: at
+// 1/3 s and 0.02 s frames every shot waits 17 frames (0.34 s).
+TEST_F(TankScene, EveryShotRestartsTheIntervalFromZero) {
+  gun->SetCanFire(true);
+  ASSERT_NEAR(gun->delay, 1.0f / 3.0f, 1e-6f);
+  FingerDown({0, 0});
+  std::vector<int> shotFrames;
+  size_t last = gun->missilesQueue.Count();
+  for (int frame = 0; frame < 200; ++frame) {
+    Step();
+    const size_t now = gun->missilesQueue.Count();
+    if (now < last) shotFrames.push_back(frame);
+    last = now;
+    if (frame % 20 == 0) EventHandler::InvokeRevivePerformed();  // keep the pool full
+    last = gun->missilesQueue.Count();
+  }
+  ASSERT_GE(shotFrames.size(), 10u);
+  for (size_t i = 1; i < shotFrames.size(); ++i) EXPECT_EQ(shotFrames[i] - shotFrames[i - 1], 17) << i;
+}
+
 TEST_F(TankScene, ASpreadLaysItsBulletsOutAcrossTheGunAndTheyFlyUp) {
   for (int n = 1; n <= 5; ++n) {
     SCOPED_TRACE(n);
@@ -268,6 +291,70 @@ TEST_F(TankScene, TankOnesFollowUpSpreadComesOnlyWhileFiringIsStillAllowed) {
     EventHandler::InvokeRevivePerformed();
     Run(0.5f);
   }
+}
+
+// Special shots by tank and special-upgrade level: tank 0 fires special bullets from
+// its two side points at level 1 and from every point above that, tank 1 two guided
+// missiles from the side points every 3 s, tank 2 none (its specials are elsewhere).
+struct SpecialCase {
+  int tank, level;
+  size_t bullets, guided;
+  bool guidedInterval;  // 3 s instead of the normal interval
+};
+std::ostream& operator<<(std::ostream& o, const SpecialCase& c) { return o << "tank " << c.tank << " level " << c.level; }
+
+class SpecialShotTable : public TankScene, public ::testing::WithParamInterface<SpecialCase> {};
+
+TEST_P(SpecialShotTable, FiresWhatTheTankAndLevelGive) {
+  const SpecialCase c = GetParam();
+  GameData::SetTankIndex(c.tank);
+  SetUpgrade(c.tank, c.level);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  EXPECT_FLOAT_EQ(gun->delaySpecialMissile, c.guidedInterval ? 3.0f : gun->delay);
+  EventHandler::InvokeRevivePerformed();  // nothing in the air before the shot
+  gun->FireSpecial();
+  const std::vector<MissileBehaviour*> bullets = BulletsInFlight();
+  EXPECT_EQ(bullets.size(), c.bullets);
+  std::vector<GuidedMissile*> all;
+  for (const auto& r : world.roots()) r->GetComponentsInChildren(all, false);
+  std::vector<GuidedMissile*> guided;
+  for (GuidedMissile* g : all)
+    if (!g->queued) guided.push_back(g);
+  EXPECT_EQ(guided.size(), c.guided);
+  // Each projectile starts on a launch point; two of them use the two side points.
+  std::vector<Vec2> from;
+  for (MissileBehaviour* b : bullets) from.push_back(b->transform().position());
+  for (GuidedMissile* g : guided) from.push_back(g->transform().position());
+  for (size_t i = 0; i < from.size() && i < gun->extraNozzles.size(); ++i)
+    EXPECT_NEAR(Vec2::Distance(from[i], gun->extraNozzles[i]->transform().position()), 0, 1e-4f) << i;
+}
+
+INSTANTIATE_TEST_SUITE_P(Tanks, SpecialShotTable,
+                         ::testing::Values(SpecialCase{0, 0, 0, 0, false}, SpecialCase{0, 1, 2, 0, false},
+                                           SpecialCase{0, 2, 3, 0, false}, SpecialCase{0, 3, 3, 0, false},
+                                           SpecialCase{1, 0, 0, 0, true}, SpecialCase{1, 1, 0, 2, true},
+                                           SpecialCase{1, 3, 0, 2, true}, SpecialCase{2, 3, 0, 0, false}),
+                         [](const auto& info) {
+                           return "Tank" + std::to_string(info.param.tank) + "Level" + std::to_string(info.param.level);
+                         });
+
+// A tank change recomputes the special interval only; the normal one follows the
+// fire-rate stat at the next pause action.
+TEST_F(TankScene, ATankChangeRecomputesOnlyTheSpecialInterval) {
+  ASSERT_NEAR(gun->delay, 1.0f / 3.0f, 1e-6f);
+  GameData::SetBulletSpeed(2.0f);
+  GameData::SetTankIndex(1);
+  EventHandler::InvokeTankChange(0);
+  EXPECT_NEAR(gun->delay, 1.0f / 3.0f, 1e-6f);
+  EXPECT_FLOAT_EQ(gun->delaySpecialMissile, 3.0f);
+  GameData::SetTankIndex(0);
+  EventHandler::InvokeTankChange(0);
+  EXPECT_NEAR(gun->delay, 1.0f / 3.0f, 1e-6f);
+  EXPECT_NEAR(gun->delaySpecialMissile, 1.0f / 3.0f, 1e-6f);
+  EventHandler::InvokePauseAction(false);
+  EXPECT_NEAR(gun->delay, 0.25f, 1e-6f);
+  EXPECT_NEAR(gun->delaySpecialMissile, 0.25f, 1e-6f);
 }
 
 TEST_F(TankScene, AHitFlashesThePartsRedUnlessTheShieldIsUp) {
@@ -371,6 +458,23 @@ TEST_F(TankScene, TheSecondaryTankComesWithTheTopUpgradeAndABossBombHitsItOnce) 
   EXPECT_FALSE(cannon->_secCannonScript);
 }
 
+// The secondary gun's interval is 0.5 s over the fire-rate stat alone: neither the
+// bullet table nor the tank's own multiplier counts.
+TEST_F(TankScene, TheSecondaryGunFiresEveryHalfSecondOverTheFireRateStat) {
+  gm->_tankDataScriptable->Tanks[0].BulletSpeed = 2;  // the main gun: 0.5 / (1.5 x 2)
+  SetUpgrade(0, 3);
+  EventHandler::InvokeTankChange(0);
+  EventHandler::InvokePauseAction(false);
+  Step();
+  MissilesSecondaryTank* second = MissilesSecondaryTank::Instance;
+  ASSERT_NE(second, nullptr);
+  EXPECT_NEAR(gun->delay, 1.0f / 6.0f, 1e-6f);
+  EXPECT_NEAR(second->delay, 1.0f / 3.0f, 1e-6f);
+  GameData::SetBulletSpeed(2.5f);
+  EventHandler::InvokePauseAction(false);
+  EXPECT_NEAR(second->delay, 0.2f, 1e-6f);
+}
+
 TEST_F(TankScene, TheSecondaryTankDiesAtZeroAndIsNotRebuilt) {
   SetUpgrade(0, 3);
   EventHandler::InvokeTankChange(0);
@@ -415,6 +519,27 @@ TEST(TankInAssembledScene, TheSecondaryTankOfAStoredTopUpgradeIsThereOnTheFirstF
     EXPECT_TRUE(cannon->_secCannonScript);
   }
   platform::Prefs::Bind(nullptr);
+}
+
+// Tank 2's blades by level: one at level 1, two from level 2; level 0 adds and removes
+// nothing, and a lower level keeps the blades a higher one made.
+TEST_F(TankScene, SawBladesByLevelAndLevelZeroLeavesThemAlone) {
+  struct Stage {
+    int level;
+    bool first, second;
+  };
+  const Stage stages[] = {{0, false, false}, {1, true, false}, {0, true, false}, {2, true, true},
+                          {1, true, true},   {0, true, true},  {3, true, true}};
+  GameData::SetTankIndex(2);
+  int i = 0;
+  for (const Stage& st : stages) {
+    SCOPED_TRACE(testing::Message() << "stage " << i++ << " level " << st.level);
+    SetUpgrade(2, st.level);
+    EventHandler::InvokeTankChange(0);
+    Step();
+    EXPECT_EQ(static_cast<bool>(cannon->_blades[0]), st.first);
+    EXPECT_EQ(static_cast<bool>(cannon->_blades[1]), st.second);
+  }
 }
 
 TEST_F(TankScene, SawBladesFollowTheTankAndItsLevel) {
