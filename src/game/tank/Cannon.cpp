@@ -1,5 +1,7 @@
 #include "game/tank/Cannon.h"
 
+#include <algorithm>
+
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "engine/TweenManager.h"
@@ -87,7 +89,11 @@ void Cannon::Update() {
   // Input and the camera share one screen space (pixels, origin bottom-left, y up).
   const engine::Vec2 screen = platform::Input::touchCount() > 0 ? platform::Input::GetTouch(0).position
                                                                 : platform::Input::mousePosition();
-  pos.x = camera->ScreenToWorldPoint(screen).x;
+  // The finger may reach the screen's very edge; the tank stops where all of it is
+  // still in view (the centre, should the view be narrower than the tank).
+  const engine::Rect view = camera->viewRect();
+  const float margin = std::min(tank_style::kHalfWidth, view.w * 0.5f);
+  pos.x = std::clamp(camera->ScreenToWorldPoint(screen).x, view.x + margin, view.x + view.w - margin);
 }
 
 void Cannon::FixedUpdate() {
@@ -137,7 +143,7 @@ void Cannon::StartTrackAnimation() {
   engine::TweenManager& tw = engine::Tweens();
   tw.Kill(t);
   tw.To<float>(tracks, [&t] { return t.localScale().x; },
-               [&t](float x) { t.SetLocalScale({x, t.localScale().y}); }, 1.05f, 0.3f)
+               [&t](float x) { t.SetLocalScale({x, t.localScale().y}); }, tank_style::kTrackPulse, 0.3f)
       .SetEase(engine::Ease::Linear)
       .SetLoops(-1);
 }

@@ -227,14 +227,14 @@ void TankArt::Register(render::SpriteAtlas& atlas) {
   }
   for (int i = 0; i < st::kTreadFrames; ++i) {
     const float phase = static_cast<float>(i) / static_cast<float>(st::kTreadFrames);
-    atlas.Register(TreadFrameName(i), 288, 80, [phase](Painter& p) { PaintTracks(p, phase); }, Options());
+    atlas.Register(TreadFrameName(i), st::kTrackPixels, 80, [phase](Painter& p) { PaintTracks(p, phase); }, Options());
   }
   atlas.Register(kHatch, 64, 32, PaintHatch, Options({0.1f, 0.2f}));
   atlas.Register(kDriver, 64, 80, PaintDriver, Options({0.5f, 0.0f}));
   atlas.Register(kHelmet, 64, 40, PaintHelmet, Options());
   atlas.Register(kFlag, 96, 96, PaintFlag, Options({0.05f, 0.0f}));
   atlas.Register(kSmoke, 128, 128, PaintSmoke, Options({0.5f, 0.1f}));
-  atlas.Register(kShadow, 288, 48, PaintShadow, Options());
+  atlas.Register(kShadow, st::kTrackPixels, 48, PaintShadow, Options());
   atlas.Register(kBarrel, 48, 160, PaintBarrel, Options({0.5f, 0.0f}));
   atlas.Register(kPod, 48, 64, PaintPod, Options());
   atlas.Register(kShieldRim, 256, 256, PaintShieldRim, Options());

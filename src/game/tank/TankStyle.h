@@ -52,6 +52,13 @@ inline constexpr int kMuzzleOrder = 6;
 inline constexpr int kBulletOrder = 6;
 inline constexpr int kSawOrder = 7;
 
+// The tracks are the tank's widest part: painted this many pixels wide, their x scale
+// pulsing out to kTrackPulse while they run. The tank keeps kHalfWidth from the
+// screen's sides so all of it stays in view.
+inline constexpr int kTrackPixels = 288;
+inline constexpr float kTrackPulse = 1.05f;
+inline constexpr float kHalfWidth = static_cast<float>(kTrackPixels) / kPixelsPerUnit * kTrackPulse * 0.5f;
+
 // Collider of the tank's body, and where its gun sits.
 inline constexpr engine::Vec2 kBodyCollider{1.0f, 0.62f};
 inline constexpr engine::Vec2 kGunPosition{0, 0.16f};

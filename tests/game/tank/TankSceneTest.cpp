@@ -3,6 +3,7 @@
 // flash and the shield, the destruction sequence, the secondary tank and guided missiles.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 #include <ostream>
@@ -152,6 +153,36 @@ TEST_F(TankScene, TheTankClosesOnTheFingerAtTenTimesTheDistanceAndStopsWhenItLif
   Step();
   EXPECT_NEAR(cannon->rb->velocity().x, 0, 1e-5f);
   EXPECT_NEAR(cannon->pos.x, 1.5f, 1e-3f);
+}
+
+// A finger at the screen's very edge drives the tank only as far as all of it stays in
+// view; inside that band it goes right under the finger.
+TEST_F(TankScene, TheTankStaysWhollyOnScreenAtTheSides) {
+  struct Case {
+    float fingerPixel;  // x of the touch, 0 to 1080
+    bool underFinger;   // far enough in that the tank stands right under it
+  };
+  const Case cases[] = {{0, false}, {1079, false}, {20, false}, {1060, false}, {540, true}, {200, true}, {880, true}};
+  const engine::Rect view = render::Camera::main()->viewRect();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.fingerPixel);
+    Input::InjectPointer(PointerPhase::Down, c.fingerPixel, 300);
+    cannon->canMove = true;
+    Run(1.0f);
+    float left = 1e9f, right = -1e9f;
+    for (const auto& part : cannon->_cannonPartsToTransparent) {
+      const float half = part->drawSize().x * std::abs(part->transform().lossyScale().x) * 0.5f;
+      left = std::min(left, part->transform().position().x - half);
+      right = std::max(right, part->transform().position().x + half);
+    }
+    EXPECT_GE(left, view.x);
+    EXPECT_LE(right, view.x + view.w);
+    const float finger = (c.fingerPixel - 540) / kPixelsPerUnit;
+    if (c.underFinger) EXPECT_NEAR(cannon->transform().position().x, finger, 0.01f);
+    else EXPECT_LT(std::min(left - view.x, view.x + view.w - right), 0.05f);  // as close to the edge as it goes
+    FingerUp();
+    Step();
+  }
 }
 
 TEST_F(TankScene, ADestroyedTankIgnoresTheFinger) {
