@@ -63,16 +63,20 @@ pkg_check_modules(SQLITE3 REQUIRED IMPORTED_TARGET sqlite3)
 pkg_check_modules(CURL REQUIRED IMPORTED_TARGET libcurl)
 find_package(nlohmann_json 3.11 REQUIRED)
 
-# veltrax_layer(NAME DEPS...): a static library of every .cpp under the current folder.
+# veltrax_layer(NAME DEPS... [PRIVATE LIBS...]): a static library of every .cpp under the
+# current folder. DEPS are part of the layer's interface (its headers include them);
+# PRIVATE libraries are seen by the layer's own sources only, so the layers above cannot
+# include their headers (scripts/test also checks that src/game includes none).
 function(veltrax_layer name)
+  cmake_parse_arguments(L "" "" "PRIVATE" ${ARGN})
   file(GLOB_RECURSE sources CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
   if(sources)
     add_library(${name} STATIC ${sources})
     target_include_directories(${name} PUBLIC ${VELTRAX_SRC})
-    target_link_libraries(${name} PUBLIC ${ARGN})
+    target_link_libraries(${name} PUBLIC ${L_UNPARSED_ARGUMENTS} PRIVATE ${L_PRIVATE})
   else()
     add_library(${name} INTERFACE)
     target_include_directories(${name} INTERFACE ${VELTRAX_SRC})
-    target_link_libraries(${name} INTERFACE ${ARGN})
+    target_link_libraries(${name} INTERFACE ${L_UNPARSED_ARGUMENTS})
   endif()
 endfunction()
