@@ -21,7 +21,7 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorStyle.h"
 #include "game/meteors/MeteorTemplates.h"
-#include "game/scene/CollisionLayers.h"
+#include "game/session/CollisionLayers.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"

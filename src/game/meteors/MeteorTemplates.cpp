@@ -16,7 +16,7 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorStyle.h"
 #include "game/meteors/Star.h"
-#include "game/scene/CollisionLayers.h"
+#include "game/session/CollisionLayers.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/BasicSprites.h"

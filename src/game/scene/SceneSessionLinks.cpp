@@ -5,6 +5,7 @@
 #include "game/menus/GameMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuType.h"
+#include "game/outcome/LevelCompleteAnim.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/retention/DailyTaskMenu.h"
 #include "game/session/GameManager.h"
@@ -130,10 +131,12 @@ bool SceneSessionLinks::PlayOrSettingsScreenCurrent() {
   return mc && (mc->GetCurrentMenu() == MenuType::Gameplay || mc->GetCurrentMenu() == MenuType::Home);
 }
 
-void SceneSessionLinks::OpenScreen(SessionScreen screen, bool replaceCurrent) {
+void SceneSessionLinks::OpenScreen(SessionScreen screen) {
   MenuController* mc = MenuController::Instance();
   if (!mc) return;
-  if (replaceCurrent) {
+  // Level complete opens over the HUD unless Continue will really go home: the
+  // tutorial's first levels resume play from the screen and need the HUD under it.
+  if (screen == SessionScreen::LevelComplete && LevelCompleteAnim::GoesHomeOnContinue()) {
     mc->SwitchMenu(TypeOf(screen));
   } else {
     mc->OpenMenu(TypeOf(screen));

@@ -32,7 +32,7 @@ class SceneSessionLinks final : public SessionLinks {
 
   void LookUpHud(GameManager& gm) override;
   bool PlayOrSettingsScreenCurrent() override;
-  void OpenScreen(SessionScreen screen, bool replaceCurrent) override;
+  void OpenScreen(SessionScreen screen) override;
   void SetTankUpgradeType(TankUpgradeType type) override;
   void UpdateTask(TaskIds id) override;
 };

@@ -11,7 +11,6 @@
 #include "engine/World.h"
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
-#include "game/outcome/LevelCompleteAnim.h"
 #include "game/audio/SoundController.h"
 #include "game/meteors/BombDataFromJson.h"
 #include "game/meteors/Meteor.h"
@@ -414,11 +413,11 @@ void GameManager::OpenReviveMenu() {
   Links().FadeHud(*this);
   GameData::SetRetries(SaturatingAdd(GameData::Retries(), 1));
   if (TankUpgradeOfferDue(false)) {
-    Links().OpenScreen(SessionScreen::UpgradeTank, false);
+    Links().OpenScreen(SessionScreen::UpgradeTank);
     Links().SetTankUpgradeType(TankUpgradeType::gameOver);
     return;
   }
-  Links().OpenScreen(SessionScreen::Revive, false);
+  Links().OpenScreen(SessionScreen::Revive);
   EventHandler::InvokePauseAction(true);
   if (SoundController* s = SoundController::Instance()) s->PlayAudio(AudioType::Gameover);
   GameData::SetReducedDiff(SaturatingAdd(GameData::ReducedDiff(), 1));
@@ -530,13 +529,11 @@ void GameManager::ApplyAutoFireRateUpgrade() {
 void GameManager::CallLevelCompleteScreen() {
   Links().FadeHud(*this);
   if (TankUpgradeOfferDue(true)) {
-    Links().OpenScreen(SessionScreen::UpgradeTank, false);
+    Links().OpenScreen(SessionScreen::UpgradeTank);
     Links().SetTankUpgradeType(TankUpgradeType::levelComplete);
     return;
   }
-  // Over the HUD unless Continue will really go home: the tutorial's first levels
-  // resume play from the screen and need the HUD under it.
-  Links().OpenScreen(SessionScreen::LevelComplete, LevelCompleteAnim::GoesHomeOnContinue());
+  Links().OpenScreen(SessionScreen::LevelComplete);
 }
 
 void GameManager::ChangeBombStatsOnLevelChange() {
@@ -591,7 +588,7 @@ engine::Coroutine GameManager::BossDefeatedSequence() {
 void GameManager::OpenAchivementPanel() {
   if (SoundController* s = SoundController::Instance()) s->PlayAudio(AudioType::win);
   if (MeteorSpawner* spawner = _meteorSpawner.get()) spawner->gameObject().SetActive(true);
-  Links().OpenScreen(SessionScreen::CompleteStage, false);
+  Links().OpenScreen(SessionScreen::CompleteStage);
   Links().ResetCannon(*this);
   if (GameData::ReducedDiff() > 0) GameData::SetReducedDiff(GameData::ReducedDiff() - 1);
 }

@@ -52,7 +52,8 @@ class SessionLinks {
   // Menus (MenuController and its screens).
   virtual void LookUpHud(GameManager&) {}
   virtual bool PlayOrSettingsScreenCurrent() { return false; }
-  virtual void OpenScreen(SessionScreen, bool replaceCurrent) { (void)replaceCurrent; }
+  // Over the current screen, or in its place where the screen says so.
+  virtual void OpenScreen(SessionScreen) {}
   virtual void SetTankUpgradeType(TankUpgradeType) {}
   // DailyTaskMenu.UpdateTask on the daily task screen.
   virtual void UpdateTask(TaskIds) {}

@@ -3,7 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/progression/TankSkins.h"
-#include "game/scene/CollisionLayers.h"
+#include "game/session/CollisionLayers.h"
 #include "game/session/GameManager.h"
 #include "game/tank/BulletRecycleZone.h"
 #include "game/tank/Cannon.h"

@@ -135,6 +135,9 @@ TEST_F(LevelCompleteTest, ContinueGoesHomeWhenTheSwitchIsOnExceptInTheTutorialsF
     GameData::SetPowerupIconTutorialShown(true);
     ClearLevel(c.levelBefore, 5);
     ASSERT_EQ(Current(), MenuType::LevelComplete);
+    // Where Continue goes home the screen takes the HUD's place; else it lies over it.
+    EXPECT_EQ(Menus().GetMenu(MenuType::Gameplay)->gameObject().activeSelf(), c.after == MenuType::Gameplay)
+        << c.levelBefore;
     ASSERT_EQ(Tap("ContinueButton"), ui::TapResult::Tapped);
     Run(0.6f);
     EXPECT_EQ(Current(), c.after) << c.levelBefore;

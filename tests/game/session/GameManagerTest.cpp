@@ -45,7 +45,7 @@ struct Recorder : game::SessionLinks {
     missileCount = on ? std::min(missileCount + 1, 5) : 1;
   }
   int GetMissileCount(GameManager&) override { return missileCount; }
-  void OpenScreen(SessionScreen s, bool) override { screens.push_back(s); }
+  void OpenScreen(SessionScreen s) override { screens.push_back(s); }
   void SetTankUpgradeType(game::TankUpgradeType t) override { offers.push_back(t); }
   void UpdateTask(TaskIds id) override { tasks.push_back(id); }
 };
