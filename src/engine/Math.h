@@ -9,6 +9,15 @@ inline constexpr float kPi = 3.14159265358979323846f;
 inline constexpr float kDeg2Rad = kPi / 180.0f;
 inline constexpr float kRad2Deg = 180.0f / kPi;
 
+// a + b clamped to the 32-bit range: counters and balances built from stored or
+// remote values must never wrap.
+constexpr int32_t SaturatingAdd(int32_t a, int32_t b) {
+  const int64_t sum = static_cast<int64_t>(a) + b;
+  if (sum > INT32_MAX) return INT32_MAX;
+  if (sum < INT32_MIN) return INT32_MIN;
+  return static_cast<int32_t>(sum);
+}
+
 struct Vec2 {
   float x = 0, y = 0;
   constexpr Vec2() = default;

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <set>
 #include <thread>
 
 #include "engine/Format.h"
 #include "engine/Log.h"
+#include "engine/Math.h"
 #include "engine/MainThreadDispatcher.h"
 #include "engine/Random.h"
 #include "engine/World.h"
@@ -60,6 +62,19 @@ struct FormatCase {
   std::vector<std::string> args;
   const char* expected;
 };
+
+TEST(SaturatingAdd, ClampsAtBothEndsOfTheRange) {
+  struct Case {
+    int32_t a, b, sum;
+  };
+  const Case cases[] = {{10, -3, 7},
+                        {INT32_MAX - 5, 250, INT32_MAX},
+                        {INT32_MAX, INT32_MAX, INT32_MAX},
+                        {INT32_MIN + 5, -250, INT32_MIN},
+                        {INT32_MIN, -1, INT32_MIN},
+                        {INT32_MAX, INT32_MIN, -1}};
+  for (const Case& c : cases) EXPECT_EQ(engine::SaturatingAdd(c.a, c.b), c.sum) << c.a << " + " << c.b;
+}
 
 TEST(Format, NumberedPlaceholders) {
   const FormatCase cases[] = {

@@ -14,6 +14,10 @@ void PlayOn(AudioType type, platform::AudioChannel channel) {
 }
 }  // namespace
 
+void SoundController::PlaySound(AudioType type) {
+  if (SoundController* s = Instance()) s->PlayAudio(type);
+}
+
 std::string_view SoundController::SoundFor(AudioType type) {
   namespace s = platform::sounds;
   switch (type) {

@@ -12,6 +12,8 @@ namespace game {
 class SoundController : public Singleton<SoundController> {
  public:
   void PlayAudio(AudioType type);
+  // PlayAudio on the live controller; nothing before one exists (tests, early start-up).
+  static void PlaySound(AudioType type);
   void PlayLowVolumeAudio(AudioType type);
   void PlayHomeScreenMusic();
   void PlayGameScreenMusic();

@@ -36,10 +36,6 @@ constexpr float kBombGrowTime = 1.0f;
 constexpr float kFlashScale = 1.1f;
 constexpr float kFlashTime = 0.1f;
 
-void Play(AudioType type) {
-  if (SoundController* s = SoundController::Instance()) s->PlayAudio(type);
-}
-
 // Truncation toward zero, with NaN as 0 and the range held inside 32 bits (the result
 // is clamped there anyway, and the level product then fits in 64 bits).
 int64_t Truncate(float v) {
@@ -291,13 +287,13 @@ void EnemyHelicopterScript::OnTriggerEnter2D(engine::GameObject& other) {
   int damage = 0;
   if (other.CompareTag("missile")) {
     if (!gm->_bossLevelActive) return;  // the bullet flies on
-    Play(AudioType::BulletStrike);
+    SoundController::PlaySound(AudioType::BulletStrike);
     MeteorBullets::RecycleBullet(other);
     // The damage upgrade does not apply to the boss: only the tank's own multiplier.
     const TankProperties* tank = gm->GetTankProperties(gm->GetTankIndex());
     damage = tank ? static_cast<int>(std::max<int64_t>(tank->BulletDamageMultiply, 0)) : 1;
   } else if (other.CompareTag("GuidedMissile") && gm->_bossLevelActive) {
-    Play(AudioType::BulletStrike);
+    SoundController::PlaySound(AudioType::BulletStrike);
     MeteorBullets::RecycleGuidedMissile(other);
     damage = 1;
   } else {
@@ -368,7 +364,7 @@ void EnemyHelicopterScript::DestructionSequence() {
   CancelInvoke();
   MakeBlastEffect(kBlastScale);
   if (powerup* bomb = activeBomb.get()) bomb->DiffuseBomb();
-  Play(AudioType::Blast);
+  SoundController::PlaySound(AudioType::Blast);
   world().Destroy(&gameObject());
 }
 

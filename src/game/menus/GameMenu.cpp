@@ -15,7 +15,6 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/WavePanelScript.h"
 #include "game/outcome/ReviveMenu.h"
-#include "game/outcome/Wallet.h"
 #include "game/powerups/PowerupsButtonsAnimate.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
@@ -479,7 +478,7 @@ void GameMenu::StartCollectingMeds(std::function<void()> callback) {
 }
 
 engine::Coroutine GameMenu::MedalCollection(int medals, std::function<void()> callback) {
-  GameData::SetMedals(Wallet::SaturatingAdd(GameData::Medals(), medals));
+  GameData::SetMedals(engine::SaturatingAdd(GameData::Medals(), medals));
   engine::GameObject* counter = _medalsCountParent.get();
   ui::CanvasGroup* group = counter ? counter->GetComponent<ui::CanvasGroup>() : nullptr;
   auto& tweens = engine::Tweens();

@@ -21,7 +21,7 @@ void Menu::SetDisable() {
 }
 
 void Menu::PlayClickSound() {
-  if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::Click);
+  SoundController::PlaySound(AudioType::Click);
 }
 
 void Menu::OnButtonPressed(ui::Button* button, std::function<void()> listener) {

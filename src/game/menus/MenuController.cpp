@@ -123,6 +123,10 @@ void MenuController::CloseMenu() {
   StartCoroutine(ManageBanner());
 }
 
+void MenuController::CloseTop() {
+  if (MenuController* mc = Instance()) mc->CloseMenu();
+}
+
 void MenuController::SwitchMenu(MenuType type) {
   gSwitching = true;
   CloseMenu();

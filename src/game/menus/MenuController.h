@@ -42,6 +42,8 @@ class MenuController : public Singleton<MenuController> {
   void OpenMenu(MenuType type);
   void CloseMenu();
   void SwitchMenu(MenuType type);
+  // CloseMenu on the live controller; nothing without one.
+  static void CloseTop();
   // The registered screen, or null. Works whether or not the screen is open.
   Menu* GetMenu(MenuType type) const;
   // The screen's script of type T, or null when unregistered or of another class.

@@ -41,9 +41,7 @@ std::array<MenuScreens::Factory, kMenuTypeCount>& Factories() {
   return factories;
 }
 
-void CloseTop() {
-  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
-}
+constexpr void (*kClose)() = &MenuController::CloseTop;
 
 // A stand-in screen's title, button label, button colour, button action and back key.
 // The back key never leaves a screen that asks for a decision (revive, level outcome,
@@ -59,10 +57,10 @@ struct StandIn {
 };
 
 const StandIn kStandIns[] = {
-    {MenuType::Exit, "QUIT GAME?", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::Exit, "QUIT GAME?", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
     {MenuType::CompleteStage, "BOSS DEFEATED!", "CONTINUE", palette::kButtonPrimary,
      &ScreenFlows::ContinueFromStageComplete, nullptr},
-    {MenuType::Setting, "SETTINGS", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::Setting, "SETTINGS", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
     {MenuType::Revive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp, nullptr},
     {MenuType::NotEnoughStars, "NOT ENOUGH STARS", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
     {MenuType::Restart, "RESTART LEVEL?", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
@@ -72,10 +70,10 @@ const StandIn kStandIns[] = {
      &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
     {MenuType::ExitGameplay, "LEAVE THE RUN?", "CLOSE", palette::kButtonSecondary,
      nullptr, &ScreenFlows::ReturnToSettings},
-    {MenuType::DailyReward, "DAILY REWARD", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
-    {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::DailyReward, "DAILY REWARD", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
+    {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
     {MenuType::UpgradeInfo, "UPGRADE INFO", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
-    {MenuType::FreeGift, "FREE GIFT", "CLOSE", palette::kButtonSecondary, nullptr, &CloseTop},
+    {MenuType::FreeGift, "FREE GIFT", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
     {MenuType::LevelComplete, "LEVEL COMPLETE", "CONTINUE", palette::kButtonPrimary,
      &ScreenFlows::ContinueFromLevelComplete, &ScreenFlows::ContinueFromLevelComplete},
     {MenuType::NoInternet, "NO CONNECTION", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
@@ -194,8 +192,8 @@ MenuController* MenuScreens::Build(engine::World& world) {
     build(MenuType::Main, [&] { return BuildHome(canvasRoot); });
     build(MenuType::Gameplay, [&] { return HudLayout::Build(canvasRoot); });
     for (const StandIn& s : kStandIns) build(s.type, [&] { return BuildStandIn(canvasRoot, s); });
-    build(MenuType::DailyTask, [&] { return BuildClassStandIn<DailyTaskMenu>(canvasRoot, MenuType::DailyTask, "DAILY TASKS", &CloseTop, &CloseTop);
-    });
+    build(MenuType::DailyTask,
+          [&] { return BuildClassStandIn<DailyTaskMenu>(canvasRoot, MenuType::DailyTask, "DAILY TASKS", kClose, kClose); });
     build(MenuType::UpgradeTank, [&] {
       return BuildClassStandIn<TankUpgradeMenu>(canvasRoot, MenuType::UpgradeTank, "UPGRADE YOUR TANK",
                                          &ScreenFlows::SkipTankUpgrade, nullptr);

@@ -15,7 +15,7 @@ void PlaceholderMenu::ClosePressed() {
     closeAction();
     return;
   }
-  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
+  MenuController::CloseTop();
 }
 
 }  // namespace game

@@ -27,10 +27,6 @@ GameMenu* Hud() {
   return mc ? mc->GetMenuAs<GameMenu>(MenuType::Gameplay) : nullptr;
 }
 
-void CloseTop() {
-  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
-}
-
 // Time back to 1, the HUD visible again with the wave banner of a level start.
 void ResumePlay() {
   engine::Time::SetTimeScale(1);
@@ -95,7 +91,7 @@ void ScreenFlows::ContinueFromLevelComplete() {
     }
     if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
   }
-  CloseTop();
+  MenuController::CloseTop();
   ResumePlay();
 }
 
@@ -115,7 +111,7 @@ void ScreenFlows::ContinueFromStageComplete() {
   MenuController* mc = MenuController::Instance();
   if (mc && InterstitialCounter::Advance(mc->adShownForLevelCompleteCount, RcPrefData::levelCompleteAdsFrequency()))
     if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialAd(AdTypeEnum::InterstitialForRetry);
-  CloseTop();
+  MenuController::CloseTop();
   // The screen is gone: whoever held back during the win sequence (powerup buttons)
   // carries on, and the HUD shows the wave banner of a level start.
   EventHandler::InvokeBossDefeatSeqRunning(false);
@@ -135,7 +131,7 @@ void ScreenFlows::ResumeFromSettings() {
     engine::Time::SetTimeScale(1);
     EventHandler::InvokePauseAction(false);
   }
-  CloseTop();
+  MenuController::CloseTop();
 }
 
 void ScreenFlows::ReturnToSettings() {

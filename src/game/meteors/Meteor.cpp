@@ -38,16 +38,6 @@ namespace {
 using engine::Vec2;
 using physics::RigidbodyConstraints2D;
 
-void Play(AudioType type) {
-  if (SoundController* s = SoundController::Instance()) s->PlayAudio(type);
-}
-
-// Balances add with saturation: a run of big rewards must not wrap the counter.
-int32_t SaturatingAdd(int32_t a, int32_t b) {
-  const int64_t sum = static_cast<int64_t>(a) + b;
-  return static_cast<int32_t>(std::clamp<int64_t>(sum, INT32_MIN, INT32_MAX));
-}
-
 GameManager* Session() { return GameManager::Instance; }
 
 }  // namespace
@@ -346,7 +336,7 @@ void Meteor::OnTriggerEnter2D(engine::GameObject& other) {
   const std::string& tag = other.tag();
   if (tag == "wall") return;  // pushed back while the contact lasts
   if (tag == "ground") {
-    Play(AudioType::Jump);
+    SoundController::PlaySound(AudioType::Jump);
     if (BombParticalManager* dust = BombParticalManager::Instance) dust->SpawnPartical(transform());
     Bounce();
     if (fx) fx->ResetCombo();
@@ -360,17 +350,17 @@ void Meteor::OnTriggerEnter2D(engine::GameObject& other) {
     Die(false);
   } else if (tag == "missile") {
     MeteorBullets::RecycleBullet(other);
-    Play(AudioType::BulletStrike);
+    SoundController::PlaySound(AudioType::BulletStrike);
     TakeDamage(MeteorBullets::BulletDamage());
   } else if (tag == "sideMissile") {
-    Play(AudioType::BulletStrike);
+    SoundController::PlaySound(AudioType::BulletStrike);
     TakeDamage(health);
   } else if (tag == "GuidedMissile") {
     MeteorBullets::RecycleGuidedMissile(other);
     TakeDamage(health);
   } else if (tag == "SawBlade") {
     if (gm && gm->_PlayerIsLiving) {
-      Play(AudioType::BulletStrike);
+      SoundController::PlaySound(AudioType::BulletStrike);
       TakeDamage(health > 10 ? health / 2 : 5);
     }
   }
@@ -420,8 +410,8 @@ bool Meteor::BeginDeath() {
 }
 
 void Meteor::PayStars(int n) {
-  if (GameManager* gm = Session()) gm->starsCollectedThisLevel = SaturatingAdd(gm->starsCollectedThisLevel, n);
-  GameData::SetStars(SaturatingAdd(GameData::Stars(), n));
+  if (GameManager* gm = Session()) gm->starsCollectedThisLevel = engine::SaturatingAdd(gm->starsCollectedThisLevel, n);
+  GameData::SetStars(engine::SaturatingAdd(GameData::Stars(), n));
   MeteorHud::Get().UpdateStars(GameData::Stars());
   EventHandler::InvokeStars(GameData::Stars());
   MeteorSpawner* spawner = MeteorSpawner::Instance;
@@ -449,7 +439,7 @@ void Meteor::FinishDeath(bool InstantiateStar, bool countKill) {
   EffectsManager* fx = EffectsManager::Instance;
   if (!_blastEffect.empty()) {
     if (fx) fx->ShowBlastEffect(_blastScale, transform(), meteor_style::ColorOf(_category));
-    Play(AudioType::Blast);
+    SoundController::PlaySound(AudioType::Blast);
     if (GameData::Vibarte()) platform::Device::Vibrate();
   }
   if (fx) {

@@ -1,6 +1,6 @@
 #include "game/outcome/InterstitialCounter.h"
 
-#include <limits>
+#include "engine/Math.h"
 
 namespace game {
 
@@ -10,7 +10,7 @@ bool InterstitialCounter::Advance(int& count, int frequency) {
     return false;
   }
   if (count < 0) count = 0;
-  if (count < std::numeric_limits<int>::max()) ++count;
+  count = engine::SaturatingAdd(count, 1);
   if (count < frequency) return false;
   count = 0;
   return true;

@@ -120,7 +120,7 @@ void LevelCompleteAnim::OnEnable() {
   }
 
   if (gm) gm->midLevelScreenOn = true;
-  if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::confetti);
+  SoundController::PlaySound(AudioType::confetti);
   SetShown(_starsConfettie, false);
   OutcomeEvents::SendWithCoins("level_complete_menu");
   if (GoesHomeOnContinue()) PrepareSceneForHome();
@@ -204,7 +204,7 @@ void LevelCompleteAnim::ContinueBtnOnPress() {
     if (auto* dialog = mc->GetMenuAs<PlaceholderMenu>(MenuType::NoInternet)) {
       engine::Ref<LevelCompleteAnim> self = this;
       dialog->closeAction = [self] {
-        if (MenuController* controller = MenuController::Instance()) controller->CloseMenu();
+        MenuController::CloseTop();
         if (LevelCompleteAnim* screen = self.get()) screen->LeaveAfterFade(false);
       };
     }
@@ -269,7 +269,7 @@ void LevelCompleteAnim::ResumePlay() {
   engine::Time::SetTimeScale(1);
   if (gm)
     if (GameMenu* hud = Hud(*gm)) hud->ChangeMenuAlpha(1);
-  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
+  MenuController::CloseTop();
 }
 
 void LevelCompleteAnim::SendLevelStartEvent() const {
@@ -356,7 +356,7 @@ void LevelCompleteAnim::RewardLanded(int bonus) {
         });
   }
   SetShown(_starsConfettie, true);
-  if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::confetti);
+  SoundController::PlaySound(AudioType::confetti);
 }
 
 engine::Coroutine LevelCompleteAnim::FlyStars() {

@@ -18,7 +18,7 @@ void ReviveSteps::Run(bool announceRevive) {
     gm->ReviveWithShield();
     gm->_PlayerIsLiving = true;
   }
-  if (MenuController* mc = MenuController::Instance()) mc->CloseMenu();
+  MenuController::CloseTop();
   engine::Time::SetTimeScale(1);
   EventHandler::InvokePauseAction(false);
   if (announceRevive) EventHandler::InvokeRevivePerformed();

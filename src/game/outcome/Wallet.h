@@ -7,7 +7,6 @@ namespace game {
 
 class Wallet {
  public:
-  static int32_t SaturatingAdd(int32_t a, int32_t b);
   // Adds to the star balance and returns the new balance (no event raised).
   static int32_t AddStars(int32_t amount);
   // Takes `price` medals when the balance covers it; false (nothing taken) otherwise.

@@ -117,7 +117,7 @@ void PowerupSpawner::OnTriggerEnter2D(engine::GameObject& other) {
     if (powerup* p = drop->GetComponent<powerup>()) p->SetPowerup(static_cast<PowerupType>(engine::Random::Range(0, 4)));
   }
   MakeBlastEffect(kBlastScale);
-  if (SoundController* s = SoundController::Instance()) s->PlayAudio(AudioType::Blast);
+  SoundController::PlaySound(AudioType::Blast);
   gameObject().SetActive(false);
 }
 

@@ -13,12 +13,6 @@
 
 namespace game {
 
-namespace {
-void Play(AudioType type) {
-  if (SoundController* s = SoundController::Instance()) s->PlayAudio(type);
-}
-}  // namespace
-
 void powerup::SetPowerup(PowerupType type) {
   _powerupType = type;
   SetSpritesForPowerup();
@@ -79,7 +73,7 @@ void powerup::Explode() {
   if (render::SpriteRenderer* r = _sprite.get()) r->color = r->color.WithAlpha(0);
   MakeBlast();
   _bombBlasted = true;
-  Play(AudioType::Blast);
+  SoundController::PlaySound(AudioType::Blast);
 }
 
 engine::Coroutine powerup::ExplosionSequence() {
@@ -111,7 +105,7 @@ void powerup::OnTriggerEnter2D(engine::GameObject& other) {
       Remove();
       return;
     }
-    Play(AudioType::CollectPowerup);
+    SoundController::PlaySound(AudioType::CollectPowerup);
     if (GameManager* gm = GameManager::Instance) gm->ApplyPowerup(_powerupType);
   } else if (other.CompareTag("wall")) {
     physics::Rigidbody2D* rb = _rb.get();
@@ -130,7 +124,7 @@ void powerup::OnTriggerEnter2D(engine::GameObject& other) {
     }
     rb->AddTorque(-4 * rb->angularVelocity());
   } else if (other.CompareTag("missile") && _isBomb) {
-    Play(AudioType::BulletStrike);
+    SoundController::PlaySound(AudioType::BulletStrike);
     PowerupBullets::ReturnBullet(other);
   }
 }
@@ -146,7 +140,7 @@ void powerup::OnCaughtByTank() {
     if (gm->ShieldPowerup) return;
     gm->ApplyPowerup(PowerupType::bomb);
   } else {
-    Play(AudioType::CollectPowerup);
+    SoundController::PlaySound(AudioType::CollectPowerup);
   }
   gm->ApplyPowerup(_powerupType);
   if (!bomb) {

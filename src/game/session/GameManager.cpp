@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <limits>
 
 #include "engine/CoroutineWaits.h"
 #include "engine/CrashReporter.h"
@@ -38,11 +37,6 @@ namespace {
 constexpr int kDefaultHealth = 2;
 constexpr float kDefaultFireRate = 1.5f;
 constexpr int kMaxPowerMissiles = 5;
-
-int SaturatingAdd(int a, int b) {
-  const long long sum = static_cast<long long>(a) + b;
-  return static_cast<int>(std::clamp<long long>(sum, std::numeric_limits<int>::min(), std::numeric_limits<int>::max()));
-}
 
 SessionLinks& Links() { return SessionLinks::Get(); }
 
@@ -224,8 +218,8 @@ void GameManager::StartGame() {
 }
 
 void GameManager::AddToCurrentScore(int score) {
-  currentLevelScore = SaturatingAdd(currentLevelScore, score);
-  if (_bossLevelActive) _scoreEarnedByBoss = SaturatingAdd(_scoreEarnedByBoss, score);
+  currentLevelScore = engine::SaturatingAdd(currentLevelScore, score);
+  if (_bossLevelActive) _scoreEarnedByBoss = engine::SaturatingAdd(_scoreEarnedByBoss, score);
 }
 
 int GameManager::GetFromLayerQueue() {
@@ -411,7 +405,7 @@ bool GameManager::TankUpgradeOfferDue(bool afterComplete) const {
 
 void GameManager::OpenReviveMenu() {
   Links().FadeHud(*this);
-  GameData::SetRetries(SaturatingAdd(GameData::Retries(), 1));
+  GameData::SetRetries(engine::SaturatingAdd(GameData::Retries(), 1));
   if (TankUpgradeOfferDue(false)) {
     Links().OpenScreen(SessionScreen::UpgradeTank);
     Links().SetTankUpgradeType(TankUpgradeType::gameOver);
@@ -419,8 +413,8 @@ void GameManager::OpenReviveMenu() {
   }
   Links().OpenScreen(SessionScreen::Revive);
   EventHandler::InvokePauseAction(true);
-  if (SoundController* s = SoundController::Instance()) s->PlayAudio(AudioType::Gameover);
-  GameData::SetReducedDiff(SaturatingAdd(GameData::ReducedDiff(), 1));
+  SoundController::PlaySound(AudioType::Gameover);
+  GameData::SetReducedDiff(engine::SaturatingAdd(GameData::ReducedDiff(), 1));
 }
 
 void GameManager::ResetCannonHealth() {
@@ -451,7 +445,7 @@ void GameManager::LevelupReached() {
   const int levelBefore = _currentLevel;
   if (!_bossLevelActive) {
     // Saturating: the level comes from the stored record, which may hold any value.
-    _currentLevel = SaturatingAdd(_currentLevel, 1);
+    _currentLevel = engine::SaturatingAdd(_currentLevel, 1);
     SaveGame();
   }
   platform::Journal::Write("level_up", {{"level", _currentLevel}, {"bossStage", _bossLevelActive}});
@@ -586,7 +580,7 @@ engine::Coroutine GameManager::BossDefeatedSequence() {
 }
 
 void GameManager::OpenAchivementPanel() {
-  if (SoundController* s = SoundController::Instance()) s->PlayAudio(AudioType::win);
+  SoundController::PlaySound(AudioType::win);
   if (MeteorSpawner* spawner = _meteorSpawner.get()) spawner->gameObject().SetActive(true);
   Links().OpenScreen(SessionScreen::CompleteStage);
   Links().ResetCannon(*this);

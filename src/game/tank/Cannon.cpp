@@ -240,7 +240,7 @@ void Cannon::WinSequence(std::function<void()> callback) {
     Cannon* c = self.get();
     if (!c) return;
     Show(c->_particalBall, true);
-    if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::Blast);
+    SoundController::PlaySound(AudioType::Blast);
     prepared.Play();
   };
   if (!driver) {

@@ -32,7 +32,7 @@ engine::Coroutine SidewaysMissile::Burst() {
     c->SetEnabled(true);
   }
   if (EffectsManager* fx = EffectsManager::Instance) fx->ShowBlastEffect(kBlastScale, transform());
-  if (SoundController* sound = SoundController::Instance()) sound->PlayAudio(AudioType::Blast);
+  SoundController::PlaySound(AudioType::Blast);
   co_await engine::WaitForSeconds(kBurstTime);
   world().Destroy(&gameObject());
 }

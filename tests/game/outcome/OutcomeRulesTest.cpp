@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <limits>
 
 #include "engine/World.h"
 #include "game/outcome/InterstitialCounter.h"
@@ -8,7 +7,6 @@
 #include "game/outcome/ReviveMenu.h"
 #include "game/outcome/RewardMultiplier.h"
 #include "game/outcome/RewardMultiplierScale.h"
-#include "game/outcome/Wallet.h"
 #include "ui/RectTransform.h"
 
 namespace {
@@ -105,13 +103,10 @@ TEST_F(ZoneTest, ArrowTravelsBetweenTheEndMarksAndStopsWhenPressed) {
   }
 }
 
-TEST(OutcomeNumbersTest, CompletionTextAndWalletSaturation) {
+TEST(OutcomeNumbersTest, CompletionTextAndMultiplyLabel) {
   EXPECT_EQ(game::ReviveMenu::CompletionText(0.75f), "75% COMPLETED");
   EXPECT_EQ(game::ReviveMenu::CompletionText(0), "0% COMPLETED");
   EXPECT_EQ(game::ReviveMenu::CompletionText(1), "100% COMPLETED");
-  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
-  EXPECT_EQ(game::Wallet::SaturatingAdd(kMax - 5, 250), kMax);
-  EXPECT_EQ(game::Wallet::SaturatingAdd(10, -3), 7);
   EXPECT_EQ(game::RewardMultiplier::MultiplyLabel(2), "REWARD X2");
   EXPECT_EQ(game::RewardMultiplier::MultiplyLabel(1.5f), "REWARD X1.5");
 }
