@@ -21,6 +21,14 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   Options& o = r.options;
   using Handler = std::function<std::string(const std::string&)>;  // returns an error
   auto text = [](std::string& field) { return Handler([&field](const std::string& v) { field = v; return std::string(); }); };
+  // An empty value would read as "not given" and be ignored without a word.
+  auto given = [](std::string& field, const char* flag, const char* what) {
+    return Handler([&field, flag, what](const std::string& v) {
+      if (v.empty()) return std::string(flag) + " needs " + what;
+      field = v;
+      return std::string();
+    });
+  };
   auto count = [](int64_t& field, const char* flag) {
     return Handler([&field, flag](const std::string& v) {
       int64_t n;
@@ -48,9 +56,9 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
        }},
       {"--frames", count(o.frames, "--frames")},
       {"--seconds", seconds(o.seconds, "--seconds")},
-      {"--screenshot", text(o.screenshotPath)},
+      {"--screenshot", given(o.screenshotPath, "--screenshot", "a file name")},
       {"--screenshot-at", seconds(o.screenshotAt, "--screenshot-at")},
-      {"--report", text(o.reportPath)},
+      {"--report", given(o.reportPath, "--report", "a file name")},
       {"--window", [&o](const std::string& v) {
          auto x = v.find('x');
          int64_t w, h;
@@ -62,12 +70,12 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          return std::string();
        }},
       {"--remote-config", text(o.remoteConfigUrl)},
-      {"--now", text(o.now)},
+      {"--now", given(o.now, "--now", "a time with its zone, such as 2027-01-04T20:00:00Z")},
       {"--set", [&o](const std::string& v) { o.sets.push_back(v); return std::string(); }},
-      {"--script", text(o.scriptPath)},
-      {"--record", text(o.recordPath)},
-      {"--replay", text(o.replayPath)},
-      {"--journal", text(o.journalPath)},
+      {"--script", given(o.scriptPath, "--script", "a file name")},
+      {"--record", given(o.recordPath, "--record", "a file name")},
+      {"--replay", given(o.replayPath, "--replay", "a file name")},
+      {"--journal", given(o.journalPath, "--journal", "a file name")},
   };
   std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--fixed-dt", &o.fixedDt}, {"--autostart", &o.autostart},

@@ -77,10 +77,10 @@ int RunHost(const Options& given, const std::vector<WorldSetup>& setups) {
   world.LoadSceneImmediate(0);
 
   // Without a limit a headless run would never end: it stops after the screenshot,
-  // or after ten seconds.
+  // or at the session's limit.
   Options o = options;
   const bool unlimited = o.frames < 0 && o.seconds < 0;
-  if (!window && unlimited && !wantShot && !session.EndsItself()) o.seconds = 10;
+  if (!window && unlimited && !wantShot) o.seconds = session.HeadlessLimit();
   bool shotTaken = false, shotSaved = false;
   platform::HostLoop::Settings loopSettings;
   loopSettings.pumpEvents = window != nullptr;

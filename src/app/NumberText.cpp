@@ -11,14 +11,9 @@ bool ParseInt(const std::string& s, int64_t& out) {
 }
 
 bool ParseDouble(const std::string& s, double& out) {
-  if (s.empty()) return false;
-  try {
-    size_t used = 0;
-    out = std::stod(s, &used);
-    return used == s.size() && std::isfinite(out);
-  } catch (...) {
-    return false;
-  }
+  // Fixed notation only: "0x10" or "1e1" in a script is a typo, not 16 or 10 seconds.
+  auto [p, ec] = std::from_chars(s.data(), s.data() + s.size(), out, std::chars_format::fixed);
+  return ec == std::errc() && p == s.data() + s.size() && std::isfinite(out);
 }
 
 }  // namespace app

@@ -1,6 +1,7 @@
 #pragma once
 // Whole-text number parsing for the command line and the automation scripts: the
-// entire text must be the number, and non-finite reals are refused.
+// entire text must be the number, written in plain decimal (no sign but a leading
+// minus, no hexadecimal, no exponent), and non-finite reals are refused.
 #include <cstdint>
 #include <string>
 

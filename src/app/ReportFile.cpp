@@ -18,9 +18,11 @@ WorldSetup ReportFile::Setup() {
 }
 
 bool ReportFile::Write() {
-  if (!requested()) return true;
+  // No world was made: the run stopped before it started (bad input, a second
+  // instance) and the report of an earlier run stays as it was.
+  if (!requested() || !report_) return true;
   // The world is gone by now; the last frame's sample is the run's end.
-  RunFigures figures = report_ ? report_->figures() : RunFigures{};
+  RunFigures figures = report_->figures();
   rusage usage{};
   if (getrusage(RUSAGE_SELF, &usage) == 0) figures.peakResidentMb = static_cast<double>(usage.ru_maxrss) / 1024.0;
   report_.reset();

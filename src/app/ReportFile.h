@@ -19,7 +19,8 @@ class ReportFile {
   bool requested() const { return !path_.empty(); }
   // Valid while this object lives.
   WorldSetup Setup();
-  // False (with a message on stderr) only when a requested report could not be written.
+  // Writes the report when the run got as far as making a world; false (with a message
+  // on stderr) only when a requested report could not be written.
   bool Write();
 
  private:

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <fstream>
 
+#include "app/automation/OutputFile.h"
 #include "engine/World.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -66,11 +67,19 @@ std::string RunReport::ToJson(const RunFigures& f, const platform::Json* store) 
 }
 
 bool RunReport::WriteFile(const std::string& path, const RunFigures& f, const platform::Json* store) {
-  std::ofstream out(path, std::ios::binary | std::ios::trunc);
+  // Written whole beside the old report, then put in its place.
+  OutputFile file(path);
+  std::ofstream out(file.writePath(), std::ios::binary | std::ios::trunc);
   if (out) out << ToJson(f, store);
   out.close();
+  std::string error;
   if (!out) {
+    file.Discard();
     std::fprintf(stderr, "veltrax: cannot write the report to %s\n", path.c_str());
+    return false;
+  }
+  if (!file.Commit(error)) {
+    std::fprintf(stderr, "veltrax: %s\n", error.c_str());
     return false;
   }
   return true;

@@ -54,6 +54,13 @@ Session::~Session() {
     platform::Prefs::Bind(nullptr);
   }
   platform::Journal::Close();
+  recorder_.Close();
+  // A run that never reached its end (it could not start) leaves the files of an
+  // earlier run as they were.
+  if (!finished_) {
+    journalFile_.Discard();
+    recordFile_.Discard();
+  }
   platform::WallClock::UseSystemClock();
   platform::ScriptedAdOutcomes::Clear();
 }
@@ -61,7 +68,13 @@ Session::~Session() {
 int Session::Start(const Options& given) {
   options_ = given;
   if (int status = Validate(); status != kContinue) return status;
+  if (int status = CheckOutputs(); status != kContinue) return status;
   if (int status = OpenStore(); status != kContinue) return status;
+  if (int status = OpenOutputs(); status != kContinue) return status;
+  if (!replay_) {
+    StoreSeed::Apply(seeds_, *store_);
+    store_->Flush(platform::FlushMode::Sync);
+  }
   StartClock();
   if (!options_.journalPath.empty())
     crashListener_ = engine::CrashReporter::AddListener([](const engine::CrashReporter::Entry& e) {
@@ -136,19 +149,43 @@ int Session::Validate() {
     r.bot = s.bot;
     r.remoteConfigUrl = s.remoteConfigUrl;
   }
+  return kContinue;
+}
+
+int Session::CheckOutputs() {
+  try {
+    folder_ = platform::DataFolder::Resolve(options_.dataDir);
+  } catch (const std::runtime_error& e) {
+    return Say(1, e.what());
+  }
+  const Options& o = options_;
+  std::vector<OutputFile::Named> outputs = {{"--journal", o.journalPath},
+                                            {"--record", o.recordPath},
+                                            {"--report", o.reportPath},
+                                            {"--screenshot", o.screenshotPath}};
+  for (const Action& a : actions_)
+    if (a.kind == Action::Kind::Screenshot) outputs.push_back({"screenshot", a.text});
+  if (std::string refusal = OutputFile::Refusal(outputs, folder_); !refusal.empty()) return Say(2, refusal);
+  return kContinue;
+}
+
+// After the store is ours: a second instance stops at the lock, before it has touched
+// the files of the first.
+int Session::OpenOutputs() {
   std::string error;
-  if (!o.journalPath.empty() && !platform::Journal::Open(o.journalPath, error)) return Say(2, error);
-  if (!o.recordPath.empty() && !recorder_.Open(o.recordPath, error)) return Say(2, error);
+  if (!options_.journalPath.empty()) {
+    journalFile_ = OutputFile(options_.journalPath);
+    if (!platform::Journal::Open(journalFile_.writePath(), error)) return Say(2, error);
+  }
+  if (!options_.recordPath.empty()) {
+    recordFile_ = OutputFile(options_.recordPath);
+    if (!recorder_.Open(recordFile_.writePath(), error)) return Say(2, error);
+  }
   return kContinue;
 }
 
 int Session::OpenStore() {
-  std::filesystem::path folder;
-  try {
-    folder = platform::DataFolder::Resolve(options_.dataDir);
-  } catch (const std::runtime_error& e) {
-    return Say(1, e.what());
-  }
+  const std::filesystem::path& folder = folder_;
   if (replay_) {
     // A replay starts from the store the recorded session found, exactly, and leaves
     // the saves in the data folder alone.
@@ -160,11 +197,9 @@ int Session::OpenStore() {
     } catch (const platform::PrefStoreLockedError&) {
       return Say(1, "another Veltrax is running with the data folder " + folder.string() + "; close it first");
     }
-    StoreSeed::Apply(seeds_, *store_);
-    store_->Flush(platform::FlushMode::Sync);
   }
   platform::Prefs::Bind(store_.get());
-  engine::CrashReporter::SetReportFile((folder / "crash_reports.log").string());
+  engine::CrashReporter::SetReportFile((folder / platform::DataFolder::kCrashLogName).string());
   return kContinue;
 }
 
@@ -202,11 +237,11 @@ void Session::Attach(engine::World& world) {
   });
 }
 
-bool Session::EndsItself() const {
-  if (replay_) return replay_->endFrame >= 0;
+double Session::HeadlessLimit() const {
+  if (replay_ && replay_->endFrame >= 0) return kLongestSeconds;
   for (const Action& a : actions_)
-    if (a.kind == Action::Kind::Quit) return true;
-  return false;
+    if (a.kind == Action::Kind::Quit) return kLongestSeconds;
+  return kUnendedSeconds;
 }
 
 bool Session::WantsScreenshots() const {
@@ -226,6 +261,7 @@ void Session::BeforeFrame(engine::World& world) {
     Run(a, world);
   }
   Input::BeginFrame();
+  stepping_ = true;
 }
 
 float Session::FrameDelta(float dt) {
@@ -244,6 +280,7 @@ float Session::FrameDelta(float dt) {
 }
 
 bool Session::AfterFrame(engine::World& world) {
+  stepping_ = false;
   Input::EndFrame();
   for (const std::string& path : pendingShots_)
     if (!shooter_ || !shooter_(path)) status_ = status_ ? status_ : Say(1, "could not save the screenshot " + path);
@@ -254,9 +291,16 @@ bool Session::AfterFrame(engine::World& world) {
 }
 
 int Session::Finish(engine::World& world) {
+  // The end is the recording's last line: what the world's teardown does after it
+  // (the bot lifting its finger) is not input, and the replay's teardown does it again.
   if (recorder_.isOpen()) recorder_.End(world.time().frameCount);
+  recorder_.Close();
+  platform::Journal::Close();
+  finished_ = true;
   store_->Flush(platform::FlushMode::Sync);
   if (!options_.reportPath.empty()) StoreReport::Keep(*store_);
+  for (OutputFile* file : {&journalFile_, &recordFile_})
+    if (std::string error; !file->Commit(error)) status_ = status_ ? status_ : Say(1, error);
   return status_;
 }
 
@@ -300,7 +344,8 @@ void Session::Run(const Action& a, engine::World& world) {
 }
 
 void Session::Record(Action action, int64_t frame) {
-  if (!recorder_.isOpen()) return;
+  // The game's own code (the bot) acts again in the replay; only outside input is kept.
+  if (!recorder_.isOpen() || stepping_) return;
   action.frame = frame;
   recorder_.Add(action);
 }

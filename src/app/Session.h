@@ -5,9 +5,16 @@
 // (--now), store seeding (--set), scripts, recording and replay, and the journal.
 //
 // Every harness input is checked before anything is written: a bad --now, --set,
-// script or replay stops the run with one line naming the file and line, status 2,
-// and the store untouched.
+// script or replay, or an output that names a folder or one of the data folder's own
+// files, stops the run with one line naming the file and line, status 2, and the store
+// untouched. The outputs (--journal, --record) are opened only once the store is
+// ours, under temporary names that the end of the run puts in place (OutputFile.h).
+//
+// A recording keeps what comes into the game from outside (the window's events, the
+// script's actions), never what the game's own code injects while the world steps
+// (the bot's finger): that follows from the state and happens again in the replay.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -16,6 +23,7 @@
 
 #include "app/CommandLine.h"
 #include "app/automation/Action.h"
+#include "app/automation/OutputFile.h"
 #include "app/automation/Recorder.h"
 #include "app/automation/Recording.h"
 
@@ -47,9 +55,13 @@ class Session {
 
   // Once the world exists, before its first scene loads.
   void Attach(engine::World& world);
-  // A replay stops at its recorded end and a script may quit, so neither needs the
-  // headless time limit.
-  bool EndsItself() const;
+  // Simulated seconds a headless run may last when the command line sets no limit: a
+  // run that nothing else ends stops after kUnendedSeconds; a script's quit or a
+  // replay's recorded end may come later, but never after kLongestSeconds (a recording
+  // can claim any end frame).
+  static constexpr double kUnendedSeconds = 10;
+  static constexpr double kLongestSeconds = 3600;
+  double HeadlessLimit() const;
   bool WantsScreenshots() const;
   // A replay is the only input; the live mouse and keys would change the session.
   bool TakesLiveInput() const { return !replay_; }
@@ -63,13 +75,16 @@ class Session {
   void BeforeFrame(engine::World& world);
   float FrameDelta(float dt);
   bool AfterFrame(engine::World& world);
-  // After the world heard the quit: ends the recording, syncs the store. Returns the
-  // harness's exit status: 0, 2 after a failed scripted tap, 1 after a failed screenshot.
+  // After the world heard the quit: ends the recording, syncs the store, puts the
+  // journal and the recording in place. Returns the harness's exit status: 0, 2 after
+  // a failed scripted tap, 1 after a failed screenshot or an output not put in place.
   int Finish(engine::World& world);
 
  private:
   int Validate();
+  int CheckOutputs();
   int OpenStore();
+  int OpenOutputs();
   void StartClock();
   void Run(const Action& action, engine::World& world);
   void Record(Action action, int64_t frame);
@@ -84,7 +99,9 @@ class Session {
   int64_t pinnedStart_ = 0;
   int pinnedOffset_ = 0;
   bool pin_ = false;
+  std::filesystem::path folder_;
   std::unique_ptr<platform::PrefStore> store_;
+  OutputFile journalFile_, recordFile_;
   Recorder recorder_;
   int crashListener_ = 0;
   int64_t frames_ = 0;
@@ -93,6 +110,8 @@ class Session {
   Screenshotter shooter_;
   int status_ = 0;
   bool stop_ = false;
+  bool stepping_ = false;  // between BeforeFrame and AfterFrame: the world is stepping
+  bool finished_ = false;
 };
 
 }  // namespace app

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <stdexcept>
+#include <string>
 #include <system_error>
 
 namespace platform {
@@ -16,7 +17,27 @@ std::filesystem::path FromEnvironment() {
   throw std::runtime_error("no data folder: set HOME or XDG_DATA_HOME, or pass --data-dir");
 }
 
+// The preference store names every file it keeps "prefs.*" (PrefStore.h).
+bool IsOwnName(const std::filesystem::path& name) {
+  const std::string s = name.string();
+  return s.rfind("prefs.", 0) == 0 || s == DataFolder::kCrashLogName;
+}
+
 }  // namespace
+
+bool DataFolder::IsOwnFile(const std::filesystem::path& folder, const std::filesystem::path& file) {
+  namespace fs = std::filesystem;
+  std::error_code ec;
+  const fs::path target = fs::weakly_canonical(file, ec);
+  if (ec) return false;
+  const fs::path home = fs::weakly_canonical(folder, ec);
+  if (!ec && target.parent_path() == home && IsOwnName(target.filename())) return true;
+  // A hard link elsewhere is the same file under another name.
+  if (!fs::is_regular_file(target, ec)) return false;
+  for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))
+    if (IsOwnName(entry.path().filename()) && fs::equivalent(entry.path(), target, ec)) return true;
+  return false;
+}
 
 std::filesystem::path DataFolder::Resolve(std::string_view dataDirOption) {
   std::filesystem::path folder = dataDirOption.empty() ? FromEnvironment() : std::filesystem::path(dataDirOption);

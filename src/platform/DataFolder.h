@@ -8,8 +8,16 @@ namespace platform {
 
 class DataFolder {
  public:
+  // The crash reporter's file in the folder.
+  static constexpr const char* kCrashLogName = "crash_reports.log";
+
   // Throws std::runtime_error when no folder can be found or created.
   static std::filesystem::path Resolve(std::string_view dataDirOption);
+  // Whether `file` is, or would replace, one of the files the game keeps in `folder`:
+  // the store with everything kept beside it (its journal files, the lock, the copies
+  // of damaged stores: all named "prefs.*") and the crash log, by any name that leads
+  // there (relative, through links).
+  static bool IsOwnFile(const std::filesystem::path& folder, const std::filesystem::path& file);
 };
 
 }  // namespace platform

@@ -5,8 +5,11 @@
 
 namespace app {
 
-Recorder::~Recorder() {
+Recorder::~Recorder() { Close(); }
+
+void Recorder::Close() {
   if (file_) std::fclose(file_);
+  file_ = nullptr;
 }
 
 bool Recorder::Open(const std::string& path, std::string& error) {

@@ -24,6 +24,8 @@ class Recorder {
   void Add(const Action& action);
   void FrameTime(int64_t frame, float dt);
   void End(int64_t frame);
+  // Closes the file; nothing more is written.
+  void Close();
 
  private:
   void Line(const platform::Json& line);

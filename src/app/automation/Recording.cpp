@@ -1,8 +1,11 @@
 #include "app/automation/Recording.h"
 
+#include <algorithm>
 #include <cmath>
-#include <fstream>
 #include <map>
+#include <string_view>
+
+#include "app/automation/InputFile.h"
 
 namespace app {
 namespace {
@@ -165,9 +168,9 @@ Json Recording::ActionLine(const Action& a) {
 
 Recording::Loaded Recording::Load(const std::string& path) {
   Loaded out;
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    out.error = path + ": cannot read the recording";
+  InputFile::Read file = InputFile::Load(path, kMaxMegabytes, "recording");
+  if (!file.error.empty()) {
+    out.error = std::move(file.error);
     return out;
   }
   Recording& r = out.recording;
@@ -175,7 +178,11 @@ Recording::Loaded Recording::Load(const std::string& path) {
   int64_t lastFrame = 0;
   bool haveSettings = false;
   try {
-    for (std::string text; std::getline(in, text);) {
+    const std::string_view all = file.text;
+    for (size_t start = 0; start < all.size();) {
+      const size_t end = std::min(all.find('\n', start), all.size());
+      const std::string_view text = all.substr(start, end - start);
+      start = end + 1;
       ++lineNo;
       if (text.empty() || text == "\r") continue;
       const Json line = json::Parse(text);

@@ -36,6 +36,8 @@ class Recording {
   // Bumped whenever a change to this format, or to what an event means, would make an
   // older recording replay differently.
   static constexpr int kFormat = 1;
+  // Hours of play with measured frame times fit many times over.
+  static constexpr int kMaxMegabytes = 256;
 
   RecordingSettings settings;
   std::vector<Action> actions;    // every kind but dt and end, in file order

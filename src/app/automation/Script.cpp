@@ -1,12 +1,11 @@
 #include "app/automation/Script.h"
 
 #include <cmath>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
 #include "app/NumberText.h"
+#include "app/automation/InputFile.h"
 
 namespace app {
 namespace {
@@ -167,14 +166,13 @@ Script::Parsed Script::Parse(std::string_view text, std::string_view fileName) {
 }
 
 Script::Parsed Script::Load(const std::string& path) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) {
+  InputFile::Read file = InputFile::Load(path, kMaxMegabytes, "script");
+  if (!file.error.empty()) {
     Parsed p;
-    p.error = path + ": cannot read the script";
+    p.error = std::move(file.error);
     return p;
   }
-  const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  return Parse(text, path);
+  return Parse(file.text, path);
 }
 
 }  // namespace app

@@ -20,6 +20,9 @@ namespace app {
 
 class Script {
  public:
+  // A script is typed by hand; anything larger is not one.
+  static constexpr int kMaxMegabytes = 1;
+
   struct Parsed {
     std::vector<Action> actions;
     std::string error;  // "FILE:LINE: what is wrong"; empty on success

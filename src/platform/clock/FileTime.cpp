@@ -87,9 +87,11 @@ std::optional<FileTime::Instant> FileTime::ParseIso8601(std::string_view t) {
     ++pos;
   } else if (At(t, pos, '+') || At(t, pos, '-')) {
     int oh, om;
-    if (!Digits(t, pos + 1, 2, oh) || !At(t, pos + 3, ':') || !Digits(t, pos + 4, 2, om) || oh > 14 || om > 59)
+    if (!Digits(t, pos + 1, 2, oh) || !At(t, pos + 3, ':') || !Digits(t, pos + 4, 2, om) || om > 59)
       return std::nullopt;
     offset = (oh * 60 + om) * (t[pos] == '-' ? -1 : 1);
+    // The zones in use run from UTC-12:00 to UTC+14:00.
+    if (offset < kEarliestOffsetMinutes || offset > kLatestOffsetMinutes) return std::nullopt;
     pos += 6;
   } else {
     return std::nullopt;

@@ -14,6 +14,9 @@ class FileTime {
   static constexpr int64_t kTicksPerSecond = 10'000'000;
   // 1970-01-01 00:00 UTC as a file time.
   static constexpr int64_t kUnixEpoch = 116'444'736'000'000'000;
+  // The zone offsets an instant may be written with: UTC-12:00 to UTC+14:00.
+  static constexpr int kEarliestOffsetMinutes = -12 * 60;
+  static constexpr int kLatestOffsetMinutes = 14 * 60;
 
   struct Instant {
     int64_t ticks = 0;          // UTC file time
@@ -21,7 +24,8 @@ class FileTime {
   };
 
   // "2027-01-04T20:00:00Z", "2027-01-04T21:00:00.5+01:00": the zone is required (Z or
-  // +HH:MM / -HH:MM), so no reading depends on the machine's zone. Years 1601 to 9999.
+  // +HH:MM / -HH:MM, from -12:00 to +14:00), so no reading depends on the machine's
+  // zone. Years 1601 to 9999.
   static std::optional<Instant> ParseIso8601(std::string_view text);
   // The same form back, in the given zone ("Z" for offset 0).
   static std::string FormatIso8601(int64_t ticks, int utcOffsetMinutes = 0);

@@ -1,12 +1,18 @@
 #include "platform/device/UrlCheck.h"
 
+#include <arpa/inet.h>
+
+#include <algorithm>
 #include <cctype>
+#include <string>
 
 namespace platform {
 namespace {
 
 constexpr size_t kMaxUrlLength = 2048;
 constexpr size_t kMaxLoggedLength = 200;
+constexpr size_t kMaxHostLength = 253;
+constexpr size_t kMaxLabelLength = 63;
 
 bool StartsWithNoCase(std::string_view s, std::string_view prefix) {
   if (s.size() < prefix.size()) return false;
@@ -32,10 +38,22 @@ bool ValidPort(std::string_view port) {
   return value > 0 && value <= 65535;
 }
 
+// Dot-separated labels of letters, digits and inner hyphens; all digits is an IPv4
+// address and must be a whole one.
 bool ValidHostName(std::string_view host) {
-  if (host.empty() || host.front() == '.' || host.front() == '-') return false;
-  for (char c : host)
-    if (!std::isalnum(static_cast<unsigned char>(c)) && c != '.' && c != '-') return false;
+  if (host.empty() || host.size() > kMaxHostLength) return false;
+  if (host.find_first_not_of("0123456789.") == std::string_view::npos) {
+    in_addr v4{};
+    return inet_pton(AF_INET, std::string(host).c_str(), &v4) == 1;
+  }
+  for (size_t start = 0; start <= host.size();) {
+    const size_t dot = std::min(host.find('.', start), host.size());
+    const std::string_view label = host.substr(start, dot - start);
+    if (label.empty() || label.size() > kMaxLabelLength || label.front() == '-' || label.back() == '-') return false;
+    for (char c : label)
+      if (!std::isalnum(static_cast<unsigned char>(c)) && c != '-') return false;
+    start = dot + 1;
+  }
   return true;
 }
 
@@ -43,9 +61,9 @@ bool ValidAuthority(std::string_view authority) {
   std::string_view rest;
   if (!authority.empty() && authority.front() == '[') {
     const size_t close = authority.find(']');
-    if (close == std::string_view::npos || close == 1) return false;
-    for (char c : authority.substr(1, close - 1))
-      if (!std::isxdigit(static_cast<unsigned char>(c)) && c != ':' && c != '.') return false;
+    if (close == std::string_view::npos) return false;
+    in6_addr v6{};
+    if (inet_pton(AF_INET6, std::string(authority.substr(1, close - 1)).c_str(), &v6) != 1) return false;
     rest = authority.substr(close + 1);
   } else {
     const size_t colon = authority.find(':');

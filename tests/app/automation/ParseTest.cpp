@@ -5,6 +5,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "app/CommandLine.h"
 #include "app/automation/Recording.h"
 #include "app/automation/Script.h"
 #include "app/automation/StoreSeed.h"
@@ -29,6 +30,11 @@ TEST(Script, BadLinesNameTheFileAndLine) {
       {"at -1 up", "s.script:1: '-1' is not a time in seconds of 0 or more"},
       {"at soon up", "s.script:1: 'soon' is not a time"},
       {"at nan up", "s.script:1: 'nan' is not a time"},
+      // Times are plain decimals: hexadecimal, exponents and a plus sign are typos.
+      {"at 0x10 up", "s.script:1: '0x10' is not a time"},
+      {"at 1e1 up", "s.script:1: '1e1' is not a time"},
+      {"at +1 up", "s.script:1: '+1' is not a time"},
+      {"at 1 down 0x10 5", "s.script:1: down needs X Y"},
       {"at 2 up\nat 1.5 up", "s.script:2: time 1.5 goes back before the previous action's 2"},
       {"at 1 jump", "s.script:1: unknown action 'jump' (known: ad, back, down, focus, move, offline, online, pause, quit, "
                     "resume, screenshot, tap, up)"},
@@ -88,6 +94,31 @@ TEST(Script, EveryActionWithItsArguments) {
   EXPECT_EQ(a[10].kind, Action::Kind::Quit);
 }
 
+// An empty value would otherwise read as "not given"; numbers are plain decimals.
+TEST(CommandLine, BadValuesNameTheOption) {
+  const std::pair<std::vector<std::string>, const char*> cases[] = {
+      {{"--now", ""}, "--now needs a time with its zone"},
+      {{"--now="}, "--now needs a time with its zone"},
+      {{"--script", ""}, "--script needs a file name"},
+      {{"--record", ""}, "--record needs a file name"},
+      {{"--replay", ""}, "--replay needs a file name"},
+      {{"--journal", ""}, "--journal needs a file name"},
+      {{"--report", ""}, "--report needs a file name"},
+      {{"--screenshot", ""}, "--screenshot needs a file name"},
+      {{"--seconds", "0x10"}, "--seconds needs a number of seconds of 0 or more, got '0x10'"},
+      {{"--seconds", "1e3"}, "--seconds needs a number of seconds of 0 or more, got '1e3'"},
+      {{"--screenshot-at", " 2"}, "--screenshot-at needs a number of seconds of 0 or more, got ' 2'"},
+  };
+  for (const auto& [args, error] : cases) {
+    SCOPED_TRACE(args[0]);
+    EXPECT_EQ(app::ParseCommandLine(args).error.rfind(error, 0), 0u) << app::ParseCommandLine(args).error;
+  }
+  const app::ParseResult good = app::ParseCommandLine({"--now", "2027-01-04T20:00:00Z", "--seconds", "2.5"});
+  EXPECT_EQ(good.error, "");
+  EXPECT_EQ(good.options.now, "2027-01-04T20:00:00Z");
+  EXPECT_EQ(good.options.seconds, 2.5);
+}
+
 struct Seed {
   const char* set;
   PrefKind kind;
@@ -144,6 +175,8 @@ TEST(FileTime, InstantsWithTheirZone) {
       {"2027-01-04T20:00:00Z", k20h, 0},
       {"2027-01-04T21:00:00+01:00", k20h, 60},
       {"2027-01-04T14:30:00-05:30", k20h, -330},
+      {"2027-01-05T10:00:00+14:00", k20h, 840},  // the zones in use end here
+      {"2027-01-04T08:00:00-12:00", k20h, -720},
       {"2027-01-04T20:00:00.5Z", k20h + 5'000'000, 0},
       {"2027-01-04T20:00:00.0000001Z", k20h + 1, 0},
       {"1601-01-01T00:00:00Z", 0, 0},
@@ -160,7 +193,8 @@ TEST(FileTime, InstantsWithTheirZone) {
   }
   for (const char* bad : {"2027-01-04T20:00:00", "2027-01-04 20:00:00Z", "2027-02-29T00:00:00Z", "2027-13-01T00:00:00Z",
                           "2027-01-04T24:00:00Z", "2027-01-04T20:00:00.12345678Z", "2027-01-04T20:00:00Zjunk",
-                          "1600-12-31T23:59:59Z", "1601-01-01T00:30:00+01:00", "2027-01-04T20:00:00+1:00"}) {
+                          "1600-12-31T23:59:59Z", "1601-01-01T00:30:00+01:00", "2027-01-04T20:00:00+1:00",
+                          "2027-01-04T20:00:00+14:59", "2027-01-04T20:00:00+14:01", "2027-01-04T20:00:00-12:01"}) {
     SCOPED_TRACE(bad);
     EXPECT_FALSE(FileTime::ParseIso8601(bad));
   }
