@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 
@@ -48,6 +49,14 @@ TEST_F(SessionTest, BadHarnessInputStopsBeforeTheStoreIsTouched) {
   };
   const std::string script = Write("bad.script", "at 1 up\nat 2 wave\n");
   const std::string replay = Write("old.rec", R"({"veltrax_recording":0})");
+  const std::string store = (data.path() / "prefs.db").string();
+  const std::string link = (files.path() / "link.db").string();
+  std::filesystem::create_hard_link(store, link);
+  const std::string shot = Write("shot.script", "at 1 screenshot " + (data.path() / "crash_reports.log").string() + "\n");
+  const std::string out = (files.path() / "out.txt").string();
+  const std::string lock = (data.path() / "gone" / ".." / "prefs.lock").string();
+  const std::string aside = (data.path() / "prefs.db.damaged-20270104-200000").string();
+  const std::string own = ": is one of the game's own files";
   const Case cases[] = {
       {"script", [&](app::Options& o) { o.scriptPath = script; }, script + ":2: unknown action 'wave'"},
       {"missing script", [&](app::Options& o) { o.scriptPath = script + ".gone"; }, script + ".gone: cannot read"},
@@ -55,6 +64,19 @@ TEST_F(SessionTest, BadHarnessInputStopsBeforeTheStoreIsTouched) {
       {"set", [](app::Options& o) { o.sets.push_back("LEVEL:int=x"); }, "--set 'LEVEL:int=x'"},
       {"replay", [&](app::Options& o) { o.sets.clear(); o.replayPath = replay; }, replay + ":1: recorded with build format 0"},
       {"replay with set", [&](app::Options& o) { o.replayPath = replay; }, "--replay brings its own"},
+      // Outputs that would empty the store or the files beside it, or each other.
+      {"journal on the store", [&](app::Options& o) { o.journalPath = store; }, "--journal " + store + own},
+      {"record on the lock, roundabout", [&](app::Options& o) { o.recordPath = lock; }, "--record " + lock + own},
+      {"report through a hard link to the store", [&](app::Options& o) { o.reportPath = link; },
+       "--report " + link + own},
+      {"journal on a damaged store kept aside", [&](app::Options& o) { o.journalPath = aside; },
+       "--journal " + aside + own},
+      {"scripted screenshot on the crash log", [&](app::Options& o) { o.scriptPath = shot; },
+       "screenshot " + (data.path() / "crash_reports.log").string() + own},
+      {"journal on a folder", [&](app::Options& o) { o.journalPath = files.path().string(); },
+       "--journal " + files.path().string() + ": is a folder"},
+      {"journal and record on one file", [&](app::Options& o) { o.journalPath = o.recordPath = out; },
+       "--record " + out + ": is already another output of this run"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -19,6 +19,10 @@ namespace platform {
 namespace {
 
 constexpr const char* kContext = "PrefStore";
+// The one table of a store, as SQLite keeps its definition; with it comes only the
+// index of its primary key.
+constexpr const char* kTableSql = "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)";
+constexpr const char* kKeyIndex = "sqlite_autoindex_prefs_1";
 
 // Only the file's own format is ours to judge: these codes mean the file is not a
 // store we can read, so it is moved aside. Everything else (cannot open, read-only,
@@ -115,14 +119,12 @@ bool PrefStore::OpenFile(bool allowMoveAside) {
     int rc = sqlite3_open_v2(file.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
     Check(db_, rc, "open " + file);
     sqlite3_extended_result_codes(db_, 1);
-    // Judge the file before writing anything to it, so a file moved aside is exactly
-    // what we found.
-    LoadRows();
+    // Judge the file before writing anything to it (the switch to WAL rewrites its
+    // header), so a file moved aside is exactly what we found.
+    const bool fresh = LoadRows();
     Check(db_, Exec(db_, "PRAGMA journal_mode=WAL"), "journal mode");
     Check(db_, Exec(db_, "PRAGMA synchronous=NORMAL"), "synchronous");
-    Check(db_,
-          Exec(db_, "CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value)"),
-          "create table");
+    if (fresh) Check(db_, Exec(db_, kTableSql), "create table");
     Check(db_,
           sqlite3_prepare_v2(db_, "INSERT OR REPLACE INTO prefs(key, kind, value) VALUES(?1, ?2, ?3)", -1, &upsert_,
                              nullptr),
@@ -139,7 +141,32 @@ bool PrefStore::OpenFile(bool allowMoveAside) {
   }
 }
 
-void PrefStore::LoadRows() {
+bool PrefStore::CheckSchema() {
+  // Ours is exactly the table and its key's index; a file with anything else (another
+  // table, a view, a trigger, a table of that name defined otherwise) is someone else's
+  // and is set aside like a damaged one, never taken over.
+  sqlite3_stmt* schema = nullptr;
+  Check(db_, sqlite3_prepare_v2(db_, "SELECT type, name, sql FROM sqlite_master", -1, &schema, nullptr), "schema");
+  int objects = 0, ours = 0;
+  int rc;
+  while ((rc = sqlite3_step(schema)) == SQLITE_ROW) {
+    ++objects;
+    auto text = [schema](int column) {
+      const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(schema, column));
+      return std::string_view(t ? t : "");
+    };
+    const bool table = text(0) == "table" && text(1) == "prefs" && text(2) == kTableSql;
+    const bool index = text(0) == "index" && text(1) == kKeyIndex && sqlite3_column_type(schema, 2) == SQLITE_NULL;
+    ours += table || index;
+  }
+  sqlite3_finalize(schema);
+  Check(db_, rc, "schema");
+  if (objects == 0) return true;
+  if (objects != 2 || ours != 2) throw SqlFault{SQLITE_SCHEMA, "it holds tables that are not a Veltrax store's"};
+  return false;
+}
+
+bool PrefStore::LoadRows() {
   // A damaged page may only show when it is read; check the whole file once at start
   // (the store is small, this takes well under a millisecond).
   sqlite3_stmt* check = nullptr;
@@ -151,14 +178,7 @@ void PrefStore::LoadRows() {
   Check(db_, rc, "check");
   if (!ok) throw SqlFault{SQLITE_CORRUPT, "integrity check failed"};
 
-  sqlite3_stmt* exists = nullptr;
-  Check(db_, sqlite3_prepare_v2(db_, "SELECT 1 FROM sqlite_master WHERE name = 'prefs'", -1, &exists, nullptr),
-        "schema");
-  rc = sqlite3_step(exists);
-  sqlite3_finalize(exists);
-  Check(db_, rc, "schema");
-  if (rc == SQLITE_DONE) return;  // a new file
-
+  if (CheckSchema()) return true;  // a new file
   sqlite3_stmt* select = nullptr;
   Check(db_, sqlite3_prepare_v2(db_, "SELECT key, kind, value FROM prefs", -1, &select, nullptr), "read");
   int skipped = 0;
@@ -192,6 +212,7 @@ void PrefStore::LoadRows() {
   if (skipped > 0)
     Report(engine::Format("{0} unreadable rows in {1} were ignored; their keys read as absent", skipped,
                           path_.string()));
+  return false;
 }
 
 void PrefStore::LoadReadOnly() {

@@ -6,8 +6,9 @@
 // half-written store.
 //
 // A key holds one kind at a time; reading it as another kind yields the caller's
-// default. Faults never stop the game: a damaged file is moved aside and a fresh store
-// is used; a failing disk (full, read-only) is reported once and the game keeps going
+// default. Faults never stop the game: a damaged file, or a database that is not a
+// store (other tables, a view, a table of that name defined otherwise), is moved aside
+// unchanged and a fresh store is used; a failing disk (full, read-only) is reported once and the game keeps going
 // on the in-memory copy, retrying on later flushes.
 #include <cstdint>
 #include <filesystem>
@@ -100,7 +101,10 @@ class PrefStore {
   template <class V>
   void Put(std::string_view key, V&& value);
   bool OpenFile(bool allowMoveAside);
-  void LoadRows();
+  // Both return true for a new file (no schema yet) and throw for one that is
+  // damaged or not a store.
+  bool LoadRows();
+  bool CheckSchema();
   void LoadReadOnly();
   void CloseFile();
   void MoveAside(std::string_view reason);

@@ -1,42 +1,19 @@
 // The veltrax program driven from the command line, as a tester drives it: a scripted
 // session recorded, then replayed, must do exactly the same.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
 
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
+#include <filesystem>
+#include <memory>
 #include <sstream>
 #include <vector>
 
-#include "support/TempFolder.h"
+#include "ProgramRun.h"
 #include "platform/json/Json.h"
+#include "platform/store/PrefStore.h"
 
 namespace {
 
-class HarnessRun : public ::testing::Test {
- protected:
-  std::string Path(const char* name) const { return (dir.path() / name).string(); }
-  static std::string Read(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  }
-  void Write(const char* name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
-  // Runs veltrax; returns its exit status, stderr in `err`.
-  int Run(const std::string& args, std::string& err) const {
-    const std::string cmd = std::string(VELTRAX_EXE) + " --headless " + args + " 2> " + Path("stderr.txt") + " > /dev/null";
-    const int raw = std::system(cmd.c_str());
-    err = Read(Path("stderr.txt"));
-    return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
-  }
-  // The report without what the wall clock measured.
-  static platform::Json Report(const std::string& text) {
-    platform::Json r = platform::json::Parse(text);
-    for (const char* k : {"wallSeconds", "worstFrameMs", "peakResidentMb"}) r.erase(k);
-    return r;
-  }
-  testing_support::TempFolder dir;
-};
+class HarnessRun : public testing_support::ProgramRun {};
 
 // The smoke script (press play, hold and move the finger, lift it, lose and regain
 // focus, back key twice), then its recording played back: same journal, same report,
@@ -156,6 +133,51 @@ TEST_F(HarnessRun, AScriptedTapOfAMissingElementNamesTheLine) {
   EXPECT_NE(err.find("veltrax: " + Path("s.script") + ":2: tap NoSuchButton: no active UI element has that object name"),
             std::string::npos)
       << err;
+}
+
+// A run that stops before it starts leaves the files of an earlier run as they were
+// (nothing emptied, nothing half-written beside them) and the store as it was; a run
+// that ends puts its files in place.
+TEST_F(HarnessRun, OutputsAreReplacedOnlyByARunThatHappened) {
+  {
+    auto store = platform::PrefStore::Open(Path("d"));
+    store->SetInt("STARS", 5);
+  }
+  const std::string outputs =
+      " --journal " + Path("j.jsonl") + " --record " + Path("r.rec") + " --report " + Path("r.json");
+  const char* files[] = {"j.jsonl", "r.rec", "r.json"};
+  Write("bad.script", "at 1 wave\n");
+  struct Stop {
+    const char* name;
+    std::string args;  // after the outputs: a later option replaces an earlier one
+    int status;
+    bool secondInstance;
+  };
+  const Stop stops[] = {
+      {"a second instance on the data folder", "", 1, true},
+      {"a bad script", " --script " + Path("bad.script"), 2, false},
+      {"the store as the recording", " --record " + Path("d") + "/prefs.db", 2, false},
+      {"the store's log as the journal", " --journal " + Path("d") + "/prefs.db-wal", 2, false},
+  };
+  for (const Stop& stop : stops) {
+    SCOPED_TRACE(stop.name);
+    for (const char* f : files) Write(f, "earlier run\n");
+    std::unique_ptr<platform::PrefStore> first;
+    if (stop.secondInstance) first = platform::PrefStore::Open(Path("d"));
+    std::string err;
+    EXPECT_EQ(Run("--fixed-dt --frames 1 --data-dir " + Path("d") + outputs + stop.args, err), stop.status) << err;
+    first.reset();
+    for (const char* f : files) EXPECT_EQ(Read(Path(f)), "earlier run\n") << f;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.path()))
+      EXPECT_NE(entry.path().extension(), ".partial") << entry.path();
+    EXPECT_EQ(platform::PrefStore::Open(Path("d"))->GetInt("STARS", 0), 5);
+  }
+  std::string err;
+  ASSERT_EQ(Run("--fixed-dt --frames 1 --data-dir " + Path("d") + outputs, err), 0) << err;
+  EXPECT_EQ(Read(Path("r.rec")).rfind(R"({"veltrax_recording":)", 0), 0u);
+  EXPECT_EQ(Report(Read(Path("r.json")))["frames"], 1);
+  EXPECT_NE(Read(Path("j.jsonl")), "earlier run\n");
+  for (const char* f : files) EXPECT_FALSE(std::filesystem::exists(Path(f) + ".partial")) << f;
 }
 
 }  // namespace

@@ -136,6 +136,21 @@ std::string GoodStoreBytes(const std::filesystem::path& folder) {
   return ReadAll(folder / PrefStore::kFileName);
 }
 
+// The bytes of a SQLite file (in its default rollback journal mode) made by `sql`.
+std::string SqliteFile(const std::filesystem::path& folder, const char* sql) {
+  const std::string path = (folder / "other.db").string();
+  sqlite3* db = nullptr;
+  sqlite3_open(path.c_str(), &db);
+  char* error = nullptr;
+  sqlite3_exec(db, sql, nullptr, nullptr, &error);
+  EXPECT_EQ(error, nullptr) << error;
+  sqlite3_free(error);
+  sqlite3_close(db);
+  std::string bytes = ReadAll(path);
+  std::filesystem::remove(path);
+  return bytes;
+}
+
 const DamagedCase kDamaged[] = {
     {"text file", [](const std::filesystem::path&) { return std::string("STARS=500\nHEALTH=2\n"); }},
     {"empty header garbage",
@@ -146,18 +161,38 @@ const DamagedCase kDamaged[] = {
        for (size_t i = 4096; i + 1 < bytes.size(); i += 97) bytes[i] = static_cast<char>(0xA5);
        return bytes;
      }},
-    {"someone else's database",
+    // Valid SQLite files that are not ours: taking them over would change someone
+    // else's data (a table added, a row per change, the header rewritten for WAL).
+    {"someone else's prefs table",
      [](const std::filesystem::path& folder) {
-       // A valid SQLite file whose "prefs" table has other columns.
-       const std::string path = (folder / "other.db").string();
-       sqlite3* db = nullptr;
-       sqlite3_open(path.c_str(), &db);
-       sqlite3_exec(db, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('STARS', 5)", nullptr,
-                    nullptr, nullptr);
-       sqlite3_close(db);
-       std::string bytes = ReadAll(path);
-       std::filesystem::remove(path);
-       return bytes;
+       return SqliteFile(folder, "CREATE TABLE prefs(name TEXT, amount REAL); INSERT INTO prefs VALUES('STARS', 5)");
+     }},
+    {"a database with only another table",
+     [](const std::filesystem::path& folder) {
+       return SqliteFile(folder, "CREATE TABLE scores(name TEXT, points INTEGER); INSERT INTO scores VALUES('a', 5)");
+     }},
+    {"prefs without a primary key",
+     [](const std::filesystem::path& folder) {
+       return SqliteFile(folder, "CREATE TABLE prefs(key TEXT, kind INTEGER, value); INSERT INTO prefs VALUES('STARS', 0, 5)");
+     }},
+    {"prefs as a view",
+     [](const std::filesystem::path& folder) {
+       return SqliteFile(folder,
+                         "CREATE TABLE t(key TEXT, kind INTEGER, value); INSERT INTO t VALUES('STARS', 0, 5);"
+                         "CREATE VIEW prefs AS SELECT key, kind, value FROM t");
+     }},
+    {"our table beside another",
+     [](const std::filesystem::path& folder) {
+       return SqliteFile(folder,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('STARS', 0, 5); CREATE TABLE scores(name TEXT)");
+     }},
+    {"our table with a trigger",
+     [](const std::filesystem::path& folder) {
+       return SqliteFile(folder,
+                         "CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, kind INTEGER NOT NULL, value);"
+                         "INSERT INTO prefs VALUES('STARS', 0, 5);"
+                         "CREATE TRIGGER t AFTER INSERT ON prefs BEGIN DELETE FROM prefs; END");
      }},
 };
 
@@ -177,7 +212,8 @@ TEST_F(PrefStoreTest, DamagedFileIsMovedAsideAndAFreshStoreIsUsed) {
       store->SetInt("STARS", 777);
     }
     auto copies = DamagedCopies(dir.path());
-    ASSERT_EQ(copies.size(), 1u);
+    EXPECT_EQ(copies.size(), 1u);
+    if (copies.size() != 1) continue;  // the other cases still run
     EXPECT_TRUE(ReadAll(copies[0]) == bytes) << "the copy kept aside differs from the damaged file";
     EXPECT_TRUE(Reported("damaged"));
     // The fresh store works and is not damaged again.
