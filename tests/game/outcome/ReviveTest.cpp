@@ -221,33 +221,30 @@ TEST_F(ReviveTest, StuckBusyOverlayClearsAfterTenRealSeconds) {
   Utils::SetToastSink({});
 }
 
+// The star bonus shows its amount before the ad and pays it once after; a negative
+// remote amount is a broken value and reads the default 250.
 TEST_F(ReviveTest, GameOverCoinsShowBeforeAndPayOnceAfterTheAd) {
-  RcPrefData::SetCoinsOnGameOver(250);
-  StartRun();
-  Die();
-  EXPECT_EQ(Text(OldRevive()._rewardCoinsText), "250");
-  const int before = GameData::Stars();
-  ASSERT_EQ(Tap("BonusStarsButton"), ui::TapResult::Tapped);
-  FinishAd();
-  Run(1.5f);
-  EXPECT_EQ(GameData::Stars(), before + 250);
-  EXPECT_FALSE(OldRevive()._bonusBtn->interactable);
-  EXPECT_TRUE(OldRevive()._tempStars.empty());
-  OldRevive().CallbackOnStarsOnGameOver();  // a second report of the same opening
-  EXPECT_EQ(GameData::Stars(), before + 250);
-}
-
-// A negative remote bonus is a broken value: the offer shows and pays the default 250.
-TEST_F(ReviveTest, GameOverCoinsOfABrokenRemoteValueReadTheDefault) {
-  RcPrefData::SetCoinsOnGameOver(-40);
-  StartRun();
-  Die();
-  EXPECT_EQ(Text(OldRevive()._rewardCoinsText), "250");
-  const int before = GameData::Stars();
-  ASSERT_EQ(Tap("BonusStarsButton"), ui::TapResult::Tapped);
-  FinishAd();
-  Run(1.5f);
-  EXPECT_EQ(GameData::Stars(), before + 250);
+  struct Case {
+    int remote, amount;
+  };
+  for (const Case c : {Case{250, 250}, Case{-40, 250}, Case{40, 40}}) {
+    SCOPED_TRACE(c.remote);
+    SetUp();
+    RcPrefData::SetCoinsOnGameOver(c.remote);
+    StartRun();
+    Die();
+    EXPECT_EQ(Text(OldRevive()._rewardCoinsText), std::to_string(c.amount));
+    const int before = GameData::Stars();
+    ASSERT_EQ(Tap("BonusStarsButton"), ui::TapResult::Tapped);
+    FinishAd();
+    Run(1.5f);
+    EXPECT_EQ(GameData::Stars(), before + c.amount);
+    EXPECT_FALSE(OldRevive()._bonusBtn->interactable);
+    EXPECT_TRUE(OldRevive()._tempStars.empty());
+    OldRevive().CallbackOnStarsOnGameOver();  // a second report of the same opening
+    EXPECT_EQ(GameData::Stars(), before + c.amount);
+    TearDown();
+  }
 }
 
 TEST_F(ReviveTest, OldGiveUpsRequestAnInterstitialEveryRetryFrequencyAcrossReloads) {
