@@ -27,8 +27,7 @@
 #include "game/session/RcPrefData.h"
 #include "physics/Collider2D.h"
 #include "physics/PhysicsWorld2D.h"
-#include "platform/store/PrefStore.h"
-#include "platform/store/Prefs.h"
+#include "support/FreshGame.h"
 
 namespace game {
 namespace {
@@ -44,10 +43,9 @@ class ScoreListener : public engine::Behaviour {
   void Heard() { ++raised; }
 };
 
-class BossScene : public testing::Test {
+class BossScene : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
-    platform::Prefs::Bind(store.get());
     engine::Random::InitState(21);
     RcPrefData::SetShowNewBoss(false);
     RcPrefData::SetGoToHomeAfterLevelComplete(false);
@@ -72,8 +70,6 @@ class BossScene : public testing::Test {
     bullet = world.CreateGameObject("bullet");
     bullet->SetTag("missile");
   }
-  void TearDown() override { platform::Prefs::Bind(nullptr); }
-
   void Run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += kStep) world.Step(kStep);
   }
@@ -104,7 +100,6 @@ class BossScene : public testing::Test {
   }
   int BulletDamage() const { return gm->GetTankProperties(gm->GetTankIndex())->BulletDamageMultiply; }
 
-  std::unique_ptr<platform::PrefStore> store = platform::PrefStore::InMemory();
   engine::World world;
   physics::PhysicsWorld2D physics{world};
   GameManager* gm = nullptr;

@@ -1,5 +1,5 @@
 #pragma once
-// A fresh store, a headless world with the whole menu layer built (home screen open),
+// A fresh process, a headless world with the whole menu layer built (home screen open),
 // and helpers to press the back key and step frames through the platform input.
 #include <gtest/gtest.h>
 
@@ -7,35 +7,24 @@
 #include <vector>
 
 #include "engine/Log.h"
-#include "engine/Time.h"
 #include "engine/World.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/session/RcPrefData.h"
 #include "platform/input/Input.h"
-#include "render/Screen.h"
-#include "support/StoreBinding.h"
+#include "support/FreshGame.h"
 
 namespace menustest {
 
-class MenusTest : public testing_support::FreshStoreTest {
+class MenusTest : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
-    FreshStoreTest::SetUp();
     game::RcPrefData::SetTutorialEnabled(false);
-    platform::Input::Reset();
-    engine::Time::SetTimeScale(1);
-    render::Screen::Set(1080, 1920);
     sink_ = engine::Log::AddSink([this](engine::LogLevel level, const std::string& line) {
       if (level >= engine::LogLevel::Warning) warnings.emplace_back(line);
     });
   }
-  void TearDown() override {
-    engine::Log::RemoveSink(sink_);
-    platform::Input::Reset();
-    engine::Time::SetTimeScale(1);
-    FreshStoreTest::TearDown();
-  }
+  void TearDown() override { engine::Log::RemoveSink(sink_); }
 
   game::MenuController* BuildMenus() {
     controller = game::MenuScreens::Build(world);

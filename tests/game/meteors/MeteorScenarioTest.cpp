@@ -40,6 +40,7 @@
 #include "physics/Rigidbody2D.h"
 #include "render/RenderComponent.h"
 #include "render/TextRenderer.h"
+#include "support/FreshGame.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Text.h"
 
@@ -55,7 +56,7 @@ std::string Fixture(const std::string& name) {
   return s.str();
 }
 
-class MeteorScene : public testing::Test {
+class MeteorScene : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
     engine::Random::InitState(11);

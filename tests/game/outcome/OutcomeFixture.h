@@ -38,20 +38,13 @@ inline std::string OutcomeFixture(const char* name) {
 class OutcomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform::Device::SetOffline(false);
-    platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-    platform::ScriptedAdOutcomes::Clear();
-    AdsManager::defaultTestAdOutcome = platform::AdOutcome::Completed;
-    MenuController::retryAdCount = 0;
     scene = std::make_unique<SceneWorld>(7);
+    platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     RcPrefData::SetTutorialEnabled(false);
     // Rocks keep falling while the screens are tested; the tank must not die of them.
     GameData::SetHealth(100000);
   }
-  void TearDown() override {
-    platform::ScriptedAdOutcomes::Clear();
-    scene.reset();
-  }
+  void TearDown() override { scene.reset(); }
 
   // Builds the gameplay scene and starts a run from the home screen.
   void StartRun() {

@@ -44,11 +44,8 @@ class UsedCounter : public engine::Behaviour {
 class PowerupButtons : public testing::Test {
  protected:
   void SetUp() override {
-    platform::Device::SetOffline(false);
-    platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
-    platform::ScriptedAdOutcomes::Clear();
-    AdsManager::defaultTestAdOutcome = platform::AdOutcome::Completed;
     scene = std::make_unique<test::SceneWorld>(9);
+    platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     RcPrefData::SetTutorialEnabled(false);
     GameData::SetHealth(100000);
     GameData::SetShieldPowerupCount(2);
@@ -68,8 +65,6 @@ class PowerupButtons : public testing::Test {
   }
   void TearDown() override {
     engine::Log::RemoveSink(sink);
-    platform::ScriptedAdOutcomes::Clear();
-    platform::Device::SetOffline(false);
     scene.reset();
   }
 

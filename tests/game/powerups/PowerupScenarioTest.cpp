@@ -23,21 +23,18 @@
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "physics/PhysicsWorld2D.h"
-#include "platform/store/PrefStore.h"
-#include "platform/store/Prefs.h"
 #include "render/SpriteRenderer.h"
+#include "support/FreshGame.h"
 
 namespace game {
 namespace {
 
 constexpr float kStep = 0.02f;
 
-class PowerupScene : public testing::Test {
+class PowerupScene : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
-    platform::Prefs::Bind(store.get());
     engine::Random::InitState(5);
-    engine::Time::SetTimeScale(1);
     RegisterMeteorTemplates(world);
     BossTemplates::RegisterTemplates(world);
     gm = world.CreateGameObject("GameManager")->AddComponent<GameManager>();
@@ -52,11 +49,6 @@ class PowerupScene : public testing::Test {
     second = world.CreateGameObject("second");
     second->SetTag("SecCannon");
   }
-  void TearDown() override {
-    engine::Time::SetTimeScale(1);
-    platform::Prefs::Bind(nullptr);
-  }
-
   void Run(float seconds) {
     for (float t = 0; t < seconds - 1e-4f; t += kStep) world.Step(kStep);
   }
@@ -77,7 +69,6 @@ class PowerupScene : public testing::Test {
     return n;
   }
 
-  std::unique_ptr<platform::PrefStore> store = platform::PrefStore::InMemory();
   engine::World world;
   physics::PhysicsWorld2D physics{world};
   GameManager* gm = nullptr;

@@ -6,13 +6,17 @@
 #include "game/session/AdsProbab.h"
 #include "platform/json/JsonError.h"
 #include "platform/resources/Resources.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
 using game::AdsProbab;
 
 // The shipped tables are what the game plays with: they must load and agree in size.
-TEST(BuiltInAssets, TablesLoadAndAgree) {
+// The fresh process puts the assets folder back.
+class BuiltInAssets : public testing_support::FreshProcessTest {};
+
+TEST_F(BuiltInAssets, TablesLoadAndAgree) {
   platform::Resources::SetAssetsFolder(VELTRAX_ASSETS);
   const auto tanks = game::TankDataScriptable::FromJson(platform::Resources::LoadText("TankData"));
   const auto skins = game::TankSkinData::ListFromJson(platform::Resources::LoadText("TankSkins"));
@@ -29,7 +33,6 @@ TEST(BuiltInAssets, TablesLoadAndAgree) {
   EXPECT_EQ(shop.themeData.size(), 11u);
   EXPECT_EQ(shop.defaultThemeID, 2);
   EXPECT_NO_THROW(AdsProbab::FromJson(platform::Resources::LoadText("adsControlJson")));
-  platform::Resources::SetAssetsFolder("");
 }
 
 TEST(TankTables, RejectTablesThatWouldBreakPlay) {

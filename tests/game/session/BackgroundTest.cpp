@@ -5,14 +5,14 @@
 #include "game/session/GameData.h"
 #include "game/session/LevelBackgroundManager.h"
 #include "game/session/RcPrefData.h"
-#include "support/StoreBinding.h"
+#include "support/FreshGame.h"
 
 namespace {
 
 using game::GameData;
 using game::LevelBackgroundManager;
 
-class DefaultThemeTest : public testing_support::FreshStoreTest {};
+class DefaultThemeTest : public testing_support::FreshGameTest {};
 
 TEST_F(DefaultThemeTest, FirstLaunchSelectsAndOwnsTheBuiltInDefaultThenNeverAgain) {
   LevelBackgroundManager::ApplyDefaultThemeOnFirstLaunch();

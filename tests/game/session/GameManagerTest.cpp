@@ -17,7 +17,7 @@
 #include "game/session/RcPrefData.h"
 #include "game/session/SavedState.h"
 #include "game/session/SessionLinks.h"
-#include "support/StoreBinding.h"
+#include "support/FreshGame.h"
 
 namespace {
 
@@ -64,17 +64,13 @@ std::string Fixture(const char* name) {
   return s.str();
 }
 
-class GameManagerTest : public testing_support::FreshStoreTest {
+class GameManagerTest : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
-    FreshStoreTest::SetUp();
     game::SessionLinks::Install(&links);
     RcPrefData::SetTutorialEnabled(false);
   }
-  void TearDown() override {
-    game::SessionLinks::Install(nullptr);
-    FreshStoreTest::TearDown();
-  }
+  void TearDown() override { game::SessionLinks::Install(nullptr); }
 
   GameManager* Create(const char* name = "GameManager") {
     GameManager* gm = nullptr;

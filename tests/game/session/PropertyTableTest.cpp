@@ -8,7 +8,7 @@
 #include <sstream>
 #include <variant>
 
-#include "support/StoreBinding.h"
+#include "support/FreshGame.h"
 #include "game/session/GameData.h"
 #include "game/session/RcPrefData.h"
 
@@ -110,7 +110,7 @@ const char* TypeName(const Property& p) {
   return names[p.index()];
 }
 
-class PropertyTableTest : public testing_support::FreshStoreTest {
+class PropertyTableTest : public testing_support::FreshGameTest {
  protected:
   // Default on a fresh store, the kind and key the setter writes, read-back, and for
   // read-only properties that a stored value is ignored.

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "support/StoreBinding.h"
+#include "support/FreshGame.h"
 #include "engine/CrashReporter.h"
 #include "game/session/GameData.h"
 
@@ -11,12 +11,8 @@ namespace {
 using game::GameData;
 using game::SavedState;
 
-class SavedStateTest : public testing_support::FreshStoreTest {
+class SavedStateTest : public testing_support::FreshGameTest {
  protected:
-  void SetUp() override {
-    FreshStoreTest::SetUp();
-    engine::CrashReporter::ClearEntries();
-  }
   static size_t Reports() {
     size_t n = 0;
     for (const auto& e : engine::CrashReporter::Entries()) n += e.context == "SavedState";

@@ -14,6 +14,7 @@
 #include "platform/device/Device.h"
 #include "platform/journal/Journal.h"
 #include "render/Screen.h"
+#include "support/FreshGame.h"
 #include "support/TempFolder.h"
 #include "ui/CanvasScaler.h"
 
@@ -36,19 +37,15 @@ TEST(ConvertNumber, CompactTextTable) {
   for (const Case& c : cases) EXPECT_EQ(Utils::ConvertNumber(c.number), c.text) << c.number;
 }
 
-class InternetTest : public ::testing::Test {
+class InternetTest : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
-    platform::Device::Reset();
     Utils::SetToastSink([this](std::string_view m, float s) {
       toasts.emplace_back(m);
       seconds = s;
     });
   }
-  void TearDown() override {
-    Utils::SetToastSink({});
-    platform::Device::Reset();
-  }
+  void TearDown() override { Utils::SetToastSink({}); }
   std::vector<std::string> toasts;
   float seconds = 0;
 };
@@ -133,7 +130,10 @@ TEST(DestroyObject, RemovesDirectChildrenOnlyAtFrameEnd) {
   EXPECT_NE(world.Find("parent"), nullptr);
 }
 
-TEST(ScreenFitting, TabletCanvasMatchesHeightBelowTwiceAsTallAsWide) {
+// The cases change the screen size; the fresh process puts it back.
+class ScreenFitting : public testing_support::FreshGameTest {};
+
+TEST_F(ScreenFitting, TabletCanvasMatchesHeightBelowTwiceAsTallAsWide) {
   using game::SetCanvasForTab;
   const float r = SetCanvasForTab::kDefaultScreenRatio;
   EXPECT_TRUE(SetCanvasForTab::MatchHeight(r, 1080, 1920));   // 1 in whole numbers
@@ -143,7 +143,7 @@ TEST(ScreenFitting, TabletCanvasMatchesHeightBelowTwiceAsTallAsWide) {
 }
 
 // On a canvas: the scaler is switched to match height when the canvas starts.
-TEST(ScreenFitting, TabletCanvasScriptSetsItsScaler) {
+TEST_F(ScreenFitting, TabletCanvasScriptSetsItsScaler) {
   struct Case {
     int w, h;
     float match;
@@ -157,10 +157,9 @@ TEST(ScreenFitting, TabletCanvasScriptSetsItsScaler) {
     world.Step(0.02f);
     EXPECT_EQ(scaler->matchWidthOrHeight, c.match) << c.w << "x" << c.h;
   }
-  render::Screen::Set(1080, 1920);
 }
 
-TEST(ScreenFitting, NarrowScreensScaleByWidth) {
+TEST_F(ScreenFitting, NarrowScreensScaleByWidth) {
   EXPECT_FLOAT_EQ(game::SetScaleForResolution::ScaleFor(540), 0.5f);
   EXPECT_FLOAT_EQ(game::SetScaleForResolution::ScaleFor(1080), 1.0f);
   EXPECT_FLOAT_EQ(game::SetScaleForResolution::ScaleFor(1440), 1.0f);

@@ -32,12 +32,11 @@
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
 #include "platform/input/Input.h"
-#include "platform/store/PrefStore.h"
-#include "platform/store/Prefs.h"
 #include "render/Camera.h"
 #include "render/Palette.h"
 #include "render/Screen.h"
 #include "render/SpriteRenderer.h"
+#include "support/FreshGame.h"
 
 namespace game {
 namespace {
@@ -52,12 +51,9 @@ constexpr float kTankY = -4.0f;
 constexpr float kPixelsPerUnit = 192;
 Vec2 ScreenOf(Vec2 world) { return {540 + world.x * kPixelsPerUnit, 960 + world.y * kPixelsPerUnit}; }
 
-class TankScene : public testing::Test {
+class TankScene : public testing_support::FreshGameTest {
  protected:
   void SetUp() override {
-    platform::Prefs::Bind(store_.get());
-    Input::Reset();
-    render::Screen::Set(1080, 1920);
     engine::Random::InitState(7);
     GameData::SetTankIndex(0);
     GameData::SetTankSkinIndex(0);
@@ -73,11 +69,6 @@ class TankScene : public testing::Test {
     gm->_PlayerIsLiving = true;
     gm->_gameStarted = true;
     BuildTank();
-  }
-
-  void TearDown() override {
-    Input::Reset();
-    platform::Prefs::Bind(nullptr);
   }
 
   void BuildTank() {
@@ -124,7 +115,6 @@ class TankScene : public testing::Test {
     gm->_tankDataScriptable->Tanks[static_cast<size_t>(tank)].UpgradeLevel = level;
   }
 
-  std::unique_ptr<platform::PrefStore> store_ = platform::PrefStore::InMemory();
   engine::World world;
   physics::PhysicsWorld2D physics{world};
   GameManager* gm = nullptr;
@@ -528,10 +518,7 @@ TEST_F(TankScene, TheSecondaryTankDiesAtZeroAndIsNotRebuilt) {
 // The gameplay scene builds the tank before the session in one assembly, so the tank
 // is enabled while no session is awake yet.
 TEST(TankInAssembledScene, TheSecondaryTankOfAStoredTopUpgradeIsThereOnTheFirstFrame) {
-  std::unique_ptr<platform::PrefStore> store = platform::PrefStore::InMemory();
-  platform::Prefs::Bind(store.get());
-  Input::Reset();
-  render::Screen::Set(1080, 1920);
+  const testing_support::FreshGame fresh;
   GameData::SetTankIndex(0);
   GameData::SetTankUpgradeLevel(TankDataScriptable::Shared()->Tanks[0].name, 0, 3);
   {
@@ -549,7 +536,6 @@ TEST(TankInAssembledScene, TheSecondaryTankOfAStoredTopUpgradeIsThereOnTheFirstF
     world.Step(kStep);
     EXPECT_TRUE(cannon->_secCannonScript);
   }
-  platform::Prefs::Bind(nullptr);
 }
 
 // Tank 2's blades by level: one at level 1, two from level 2; level 0 adds and removes

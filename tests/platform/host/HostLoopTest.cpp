@@ -11,6 +11,7 @@
 #include "engine/World.h"
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "support/FreshProcess.h"
 
 using platform::Device;
 using platform::HostLoop;
@@ -30,22 +31,17 @@ class AppEvents : public engine::Behaviour {
 };
 
 // Events pushed into SDL's queue, as a window would deliver them, and a loop over them.
-class HostLoopTest : public ::testing::Test {
+class HostLoopTest : public testing_support::FreshProcessTest {
  protected:
   void SetUp() override {
     ASSERT_EQ(SDL_InitSubSystem(SDL_INIT_EVENTS), 0) << SDL_GetError();
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
-    Input::Reset();
-    Device::Reset();
-    Device::SetScreenSize(1080, 1920);
     world_.Assemble([&] { world_.CreateGameObject("watcher")->AddComponent<AppEvents>(seen_); });
     world_.Step(0.02f);  // started behaviours hear the application events
   }
   void TearDown() override {
     SDL_FlushEvents(SDL_FIRSTEVENT, SDL_LASTEVENT);
     SDL_QuitSubSystem(SDL_INIT_EVENTS);
-    Input::Reset();
-    Device::Reset();
   }
 
   static void Push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }

@@ -5,6 +5,8 @@
 #include <functional>
 #include <vector>
 
+#include "support/FreshProcess.h"
+
 using platform::Input;
 using platform::KeyCode;
 using platform::PointerPhase;
@@ -19,10 +21,8 @@ struct Seen {
   bool held, down, up;
 };
 
-class InputTest : public ::testing::Test {
+class InputTest : public testing_support::FreshProcessTest {
  protected:
-  void SetUp() override { Input::Reset(); }
-  void TearDown() override { Input::Reset(); }
 
   // Runs one frame: events queued by `before` are applied at its start.
   Seen Frame(const std::function<void()>& before = {}) {

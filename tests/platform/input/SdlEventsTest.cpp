@@ -5,6 +5,7 @@
 
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
+#include "support/FreshProcess.h"
 
 using platform::Device;
 using platform::HandleSdlEvent;
@@ -13,18 +14,7 @@ using platform::KeyCode;
 
 namespace {
 
-class SdlEventsTest : public ::testing::Test {
- protected:
-  void SetUp() override {
-    Input::Reset();
-    Device::Reset();
-    Device::SetScreenSize(1080, 1920);
-  }
-  void TearDown() override {
-    Input::Reset();
-    Device::Reset();
-  }
-};
+class SdlEventsTest : public testing_support::FreshProcessTest {};
 
 SDL_Event MouseButton(Uint32 type, Uint32 which, int x, int y, Uint8 button = SDL_BUTTON_LEFT) {
   SDL_Event e{};

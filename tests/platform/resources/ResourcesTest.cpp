@@ -4,16 +4,14 @@
 #include <string>
 
 #include "platform/resources/Resources.h"
+#include "support/FreshProcess.h"
 
 namespace {
 
 using platform::ResourceError;
 using platform::Resources;
 
-class ResourcesTest : public ::testing::Test {
- protected:
-  void TearDown() override { Resources::SetAssetsFolder(""); }
-};
+class ResourcesTest : public testing_support::FreshProcessTest {};
 
 TEST_F(ResourcesTest, FindsTheSourceTreeAssetsWithoutSetUp) {
   EXPECT_NE(Resources::LoadText("ShopData").find("defaultThemeID"), std::string::npos);

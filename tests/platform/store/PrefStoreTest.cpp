@@ -10,6 +10,7 @@
 #include <regex>
 
 #include "engine/CrashReporter.h"
+#include "support/FreshProcess.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -42,9 +43,8 @@ bool Reported(std::string_view needle) {
   return false;
 }
 
-class PrefStoreTest : public ::testing::Test {
+class PrefStoreTest : public testing_support::FreshProcessTest {
  protected:
-  void SetUp() override { engine::CrashReporter::ClearEntries(); }
   TempFolder dir_;
 };
 

@@ -1,0 +1,28 @@
+#pragma once
+// A fresh process (support/FreshProcess.h) and the game's own process-wide settings:
+// stand-in ads that complete unless a case scripts otherwise, analytics on, and no
+// retry ads counted yet.
+#include <cstdint>
+
+#include "game/ads/AdsManager.h"
+#include "game/menus/MenuController.h"
+#include "support/FreshProcess.h"
+
+namespace testing_support {
+
+class FreshGame : public FreshProcess {
+ public:
+  explicit FreshGame(uint64_t seed = 1) : FreshProcess(seed) { Reset(); }
+  ~FreshGame() { Reset(); }
+
+ private:
+  static void Reset() {
+    game::AdsManager::testMode = false;
+    game::AdsManager::defaultTestAdOutcome = platform::AdOutcome::Completed;
+    game::MenuController::retryAdCount = 0;
+  }
+};
+
+using FreshGameTest = FreshTest<FreshGame>;
+
+}  // namespace testing_support
