@@ -38,6 +38,9 @@ inline std::string OutcomeFixture(const char* name) {
 class OutcomeTest : public ::testing::Test {
  protected:
   void SetUp() override {
+    // Cases that set up once per table row come here with a scene still alive: it goes
+    // first, or its teardown would unbind the new scene's store.
+    scene.reset();
     scene = std::make_unique<SceneWorld>(7);
     platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
     RcPrefData::SetTutorialEnabled(false);
