@@ -12,7 +12,7 @@
 #include "platform/clock/FileTime.h"
 #include "platform/clock/WallClock.h"
 #include "platform/store/Prefs.h"
-#include "support/StoreBinding.h"
+#include "support/FreshProcess.h"
 
 namespace game {
 namespace {
@@ -26,17 +26,10 @@ constexpr int64_t kStart = FileTime::kUnixEpoch + 1'799'092'800LL * FileTime::kT
 
 class Host : public engine::Behaviour {};
 
-class TimerTest : public testing_support::FreshStoreTest {
+class TimerTest : public testing_support::FreshProcessTest {
  protected:
-  void SetUp() override {
-    FreshStoreTest::SetUp();
-    WallClock::Pin(kStart, 60);
-    engine::CrashReporter::ClearEntries();
-  }
-  void TearDown() override {
-    WallClock::UseSystemClock();
-    FreshStoreTest::TearDown();
-  }
+  void SetUp() override { WallClock::Pin(kStart, 60); }
+  void TearDown() override { WallClock::UseSystemClock(); }
   static void Elapse(std::chrono::seconds s) { WallClock::SetElapsed(Timer::TimeSpan(s).count()); }
 };
 
