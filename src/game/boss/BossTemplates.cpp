@@ -9,6 +9,7 @@
 #include "game/powerups/PowerupArt.h"
 #include "game/powerups/PowerupTemplates.h"
 #include "game/powerups/powerup.h"
+#include "game/session/Tags.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/BasicSprites.h"
@@ -30,7 +31,7 @@ render::SpriteRenderer* Picture(GameObject& parent, const char* name, render::Sp
 void BuildBossBomb(GameObject& root) {
   powerup* p = PowerupTemplates::BuildPickup(root, bs::kBombRadius);
   // Tagged for the secondary tank; the boss's sweep removes both tags.
-  root.SetTag("BossBomb");
+  root.SetTag(tags::kBossBomb);
   p->_powerupType = PowerupType::bomb;
   p->_isBomb = true;
   p->DropedBomb = true;

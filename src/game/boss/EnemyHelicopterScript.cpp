@@ -23,6 +23,7 @@
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
+#include "game/session/Tags.h"
 #include "physics/Collider2D.h"
 #include "render/SpriteRenderer.h"
 
@@ -285,14 +286,14 @@ void EnemyHelicopterScript::OnTriggerEnter2D(engine::GameObject& other) {
   GameManager* gm = GameManager::Instance;
   if (!gm || _defeated || !gm->_PlayerIsLiving) return;
   int damage = 0;
-  if (other.CompareTag("missile")) {
+  if (other.CompareTag(tags::kMissile)) {
     if (!gm->_bossLevelActive) return;  // the bullet flies on
     SoundController::PlaySound(AudioType::BulletStrike);
     MeteorBullets::RecycleBullet(other);
     // The damage upgrade does not apply to the boss: only the tank's own multiplier.
     const TankProperties* tank = gm->GetTankProperties(gm->GetTankIndex());
     damage = tank ? static_cast<int>(std::max<int64_t>(tank->BulletDamageMultiply, 0)) : 1;
-  } else if (other.CompareTag("GuidedMissile") && gm->_bossLevelActive) {
+  } else if (other.CompareTag(tags::kGuidedMissile) && gm->_bossLevelActive) {
     SoundController::PlaySound(AudioType::BulletStrike);
     MeteorBullets::RecycleGuidedMissile(other);
     damage = 1;
@@ -346,11 +347,11 @@ void EnemyHelicopterScript::SweepPlayArea() {
   for (const auto& ref : children) {
     engine::GameObject* child = ref.get();
     if (!child) continue;
-    if (child->CompareTag("Powerup") || child->CompareTag("BossBomb")) {
+    if (child->CompareTag(tags::kPowerup) || child->CompareTag(tags::kBossBomb)) {
       // A falling bomb leaves without going off (DiffuseBomb handles the active one).
       if (powerup* p = child->GetComponent<powerup>(); p && p == activeBomb.get()) continue;
       world().Destroy(child);
-    } else if (child->CompareTag("Bomb") && child->activeSelf()) {
+    } else if (child->CompareTag(tags::kBomb) && child->activeSelf()) {
       // Meteors of the batch still waiting to be released stay with the spawner.
       if (Meteor* m = child->GetComponent<Meteor>()) m->BlastMeteor();
     }

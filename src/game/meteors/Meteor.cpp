@@ -26,6 +26,7 @@
 #include "game/session/RcPrefData.h"
 #include "game/session/RunRules.h"
 #include "game/session/SessionLinks.h"
+#include "game/session/Tags.h"
 #include "game/session/Utils.h"
 #include "physics/Rigidbody2D.h"
 #include "platform/device/Device.h"
@@ -334,31 +335,31 @@ void Meteor::OnTriggerEnter2D(engine::GameObject& other) {
   GameManager* gm = Session();
   EffectsManager* fx = EffectsManager::Instance;
   const std::string& tag = other.tag();
-  if (tag == "wall") return;  // pushed back while the contact lasts
-  if (tag == "ground") {
+  if (tag == tags::kWall) return;  // pushed back while the contact lasts
+  if (tag == tags::kGround) {
     SoundController::PlaySound(AudioType::Jump);
     if (BombParticalManager* dust = BombParticalManager::Instance) dust->SpawnPartical(transform());
     Bounce();
     if (fx) fx->ResetCombo();
-  } else if (tag == "cannon") {
+  } else if (tag == tags::kCannon) {
     const bool lastOfLevel = gm && RunRules::IsLastKill(gm->BombForLevel, gm->BombDestroyed);
     if (gm && !lastOfLevel) gm->DecreaseCannonHealth();
     if (fx) fx->ResetCombo();
     if (!(gm && gm->ShieldPowerup)) Die(false);
-  } else if (tag == "SecCannon") {
+  } else if (tag == tags::kSecCannon) {
     if (fx) fx->ResetCombo();
     Die(false);
-  } else if (tag == "missile") {
+  } else if (tag == tags::kMissile) {
     MeteorBullets::RecycleBullet(other);
     SoundController::PlaySound(AudioType::BulletStrike);
     TakeDamage(MeteorBullets::BulletDamage());
-  } else if (tag == "sideMissile") {
+  } else if (tag == tags::kSideMissile) {
     SoundController::PlaySound(AudioType::BulletStrike);
     TakeDamage(health);
-  } else if (tag == "GuidedMissile") {
+  } else if (tag == tags::kGuidedMissile) {
     MeteorBullets::RecycleGuidedMissile(other);
     TakeDamage(health);
-  } else if (tag == "SawBlade") {
+  } else if (tag == tags::kSawBlade) {
     if (gm && gm->_PlayerIsLiving) {
       SoundController::PlaySound(AudioType::BulletStrike);
       TakeDamage(health > 10 ? health / 2 : 5);
@@ -387,15 +388,15 @@ void Meteor::OnTriggerStay2D(engine::GameObject& other) {
   physics::Rigidbody2D* body = rb.get();
   if (!body) return;
   const std::string& tag = other.tag();
-  if (tag == "ground") {
+  if (tag == tags::kGround) {
     const Vec2 v = body->velocity();
     body->SetVelocity({std::fabs(v.x) > 2.0f ? v.x : 2.0f * v.x, jumpForce});
     body->AddTorque(-4.0f * body->angularVelocity());
-  } else if (tag == "wall" && !isShowing) {
+  } else if (tag == tags::kWall && !isShowing) {
     body->SetVelocity({0, 0});
     body->AddForce({transform().position().x > 0 ? -100.0f : 100.0f, 100.0f});
     body->SetAngularVelocity(0);
-  } else if (tag == "Boundary") {
+  } else if (tag == tags::kBoundary) {
     DisableMeteor();
   }
 }

@@ -17,6 +17,7 @@
 #include "game/meteors/MeteorStyle.h"
 #include "game/meteors/Star.h"
 #include "game/session/CollisionLayers.h"
+#include "game/session/Tags.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/BasicSprites.h"
@@ -62,7 +63,7 @@ render::SpriteRenderer* AddSprite(GameObject& parent, const char* name, render::
 void BuildMeteor(GameObject& root, BombName b) {
   const CategoryData& data = kCategories[static_cast<size_t>(b)];
   const float radius = meteor_style::Radius(b);
-  root.SetTag("Bomb");
+  root.SetTag(tags::kBomb);
   auto* body = root.AddComponent<physics::Rigidbody2D>();
   body->SetGravityScale(data.gravityScale);
   auto* collider = root.AddComponent<physics::CircleCollider2D>(meteor_style::HitRadius(b));

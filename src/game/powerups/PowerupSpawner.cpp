@@ -12,6 +12,7 @@
 #include "game/powerups/PowerupBullets.h"
 #include "game/powerups/powerup.h"
 #include "game/session/EventHandler.h"
+#include "game/session/Tags.h"
 
 namespace game {
 
@@ -101,10 +102,10 @@ void PowerupSpawner::MakeBlastEffect(float scale) {
 void PowerupSpawner::OnTriggerEnter2D(engine::GameObject& other) {
   MeteorSpawner* spawner = MeteorSpawner::Instance;
   if (_destroyed || !spawner) return;
-  if (other.CompareTag("missile")) {
+  if (other.CompareTag(tags::kMissile)) {
     _destroyed = true;
     PowerupBullets::ReturnBullet(other);
-  } else if (other.CompareTag("GuidedMissile")) {
+  } else if (other.CompareTag(tags::kGuidedMissile)) {
     _destroyed = true;
     PowerupBullets::ReturnGuidedMissile(other);
   } else {

@@ -6,6 +6,7 @@
 #include "game/powerups/PowerupSpawner.h"
 #include "game/powerups/PowerupStyle.h"
 #include "game/powerups/powerup.h"
+#include "game/session/Tags.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/CircleCollider2D.h"
 #include "physics/Rigidbody2D.h"
@@ -52,7 +53,7 @@ void BuildCarrier(GameObject& root) {
 }  // namespace
 
 powerup* PowerupTemplates::BuildPickup(GameObject& root, float radius) {
-  root.SetTag("Powerup");
+  root.SetTag(tags::kPowerup);
   auto* body = root.AddComponent<physics::Rigidbody2D>();
   body->SetGravityScale(ps::kPickupGravity);
   root.AddComponent<physics::CircleCollider2D>(radius)->SetTrigger(true);

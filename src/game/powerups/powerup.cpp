@@ -8,6 +8,7 @@
 #include "game/audio/SoundController.h"
 #include "game/powerups/PowerupBullets.h"
 #include "game/session/GameManager.h"
+#include "game/session/Tags.h"
 #include "physics/Rigidbody2D.h"
 #include "render/SpriteRenderer.h"
 
@@ -96,9 +97,9 @@ void powerup::Remove() {
 
 void powerup::OnTriggerEnter2D(engine::GameObject& other) {
   if (_removed) return;
-  if (other.CompareTag("cannon")) {
+  if (other.CompareTag(tags::kCannon)) {
     OnCaughtByTank();
-  } else if (other.CompareTag("SecCannon")) {
+  } else if (other.CompareTag(tags::kSecCannon)) {
     // A bomb is spent on the secondary tank, which takes the hit: it leaves play here,
     // so the same bomb cannot go on to hurt the main tank too.
     if (_powerupType == PowerupType::bomb) {
@@ -107,13 +108,13 @@ void powerup::OnTriggerEnter2D(engine::GameObject& other) {
     }
     SoundController::PlaySound(AudioType::CollectPowerup);
     if (GameManager* gm = GameManager::Instance) gm->ApplyPowerup(_powerupType);
-  } else if (other.CompareTag("wall")) {
+  } else if (other.CompareTag(tags::kWall)) {
     physics::Rigidbody2D* rb = _rb.get();
     if (!rb) return;
     const float x = transform().position().x;
     rb->AddForce({x > 0 ? -kWallForce : kWallForce, 0});
     rb->AddTorque(4 * x);
-  } else if (other.CompareTag("ground")) {
+  } else if (other.CompareTag(tags::kGround)) {
     physics::Rigidbody2D* rb = _rb.get();
     if (!rb) return;
     if (_isBomb) {
@@ -123,7 +124,7 @@ void powerup::OnTriggerEnter2D(engine::GameObject& other) {
       rb->SetVelocity({rb->velocity().x, _jumpForce});
     }
     rb->AddTorque(-4 * rb->angularVelocity());
-  } else if (other.CompareTag("missile") && _isBomb) {
+  } else if (other.CompareTag(tags::kMissile) && _isBomb) {
     SoundController::PlaySound(AudioType::BulletStrike);
     PowerupBullets::ReturnBullet(other);
   }

@@ -20,6 +20,7 @@
 #include "game/outcome/OutcomeScreens.h"
 #include "game/scene/PlayAreaLayout.h"
 #include "game/session/GameManager.h"
+#include "game/session/Tags.h"
 #include "game/tank/BulletData.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
@@ -193,7 +194,7 @@ void AutoPlayer::Update() {
 // Boss bombs and falling pickups are children of the spawner; only bombs are dodged.
 void AutoPlayer::CollectBombs() {
   _found.clear();
-  world().FindGameObjectsWithTag("BossBomb", _found);
+  world().FindGameObjectsWithTag(tags::kBossBomb, _found);
   for (engine::GameObject* go : _found) {
     if (!go || !go->activeInHierarchy()) continue;
     const physics::Rigidbody2D* body = go->GetComponent<physics::Rigidbody2D>();

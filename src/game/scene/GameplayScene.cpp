@@ -27,6 +27,7 @@
 #include "game/session/LevelBackgroundManager.h"
 #include "game/session/SessionLinks.h"
 #include "game/session/SetBgLocationOnGameStart.h"
+#include "game/session/Tags.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
 #include "game/tank/TankTemplates.h"
@@ -106,20 +107,20 @@ PlayArea BuildPlayArea(World& world) {
   auto* sides = root.AddComponent<ScreenSides>();
   const float halfWidth = ViewHalfWidth();
   const float wallX = halfWidth + ScreenSides::kMargin;
-  sides->_leftWall = Zone(world, "LeftWall", "wall", root, {-wallX, 0}, pa::kWallSize);
-  sides->_rightWall = Zone(world, "RightWall", "wall", root, {wallX, 0}, pa::kWallSize);
+  sides->_leftWall = Zone(world, "LeftWall", tags::kWall, root, {-wallX, 0}, pa::kWallSize);
+  sides->_rightWall = Zone(world, "RightWall", tags::kWall, root, {wallX, 0}, pa::kWallSize);
 
   const float groundWidth = 2 * wallX + pa::kWallSize.x;
-  Zone(world, "Ground", "ground", root, {0, pa::kGroundTop - pa::kGroundThickness * 0.5f},
+  Zone(world, "Ground", tags::kGround, root, {0, pa::kGroundTop - pa::kGroundThickness * 0.5f},
        {groundWidth, pa::kGroundThickness});
 
   const float bx = halfWidth + pa::kBoundaryMargin;
   const float by = pa::kViewHalfHeight + pa::kBoundaryMargin;
   const float t = pa::kBoundaryThickness;
-  Zone(world, "BoundaryTop", "Boundary", root, {0, by}, {2 * bx + t, t});
-  Zone(world, "BoundaryBottom", "Boundary", root, {0, -by}, {2 * bx + t, t});
-  Zone(world, "BoundaryLeft", "Boundary", root, {-bx, 0}, {t, 2 * by + t});
-  Zone(world, "BoundaryRight", "Boundary", root, {bx, 0}, {t, 2 * by + t});
+  Zone(world, "BoundaryTop", tags::kBoundary, root, {0, by}, {2 * bx + t, t});
+  Zone(world, "BoundaryBottom", tags::kBoundary, root, {0, -by}, {2 * bx + t, t});
+  Zone(world, "BoundaryLeft", tags::kBoundary, root, {-bx, 0}, {t, 2 * by + t});
+  Zone(world, "BoundaryRight", tags::kBoundary, root, {bx, 0}, {t, 2 * by + t});
 
   area.spawnerParent = Place(world, "MeteorSpawnerParent", &root, {0, pa::kSpawnerHeight});
   // The rocks' death effects and ground dust, one of each per scene.

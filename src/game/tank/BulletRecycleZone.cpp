@@ -1,6 +1,7 @@
 #include "game/tank/BulletRecycleZone.h"
 
 #include "engine/GameObject.h"
+#include "game/session/Tags.h"
 #include "game/tank/GuidedMissile.h"
 #include "game/tank/MissileBehaviour.h"
 #include "game/tank/TankStyle.h"
@@ -34,9 +35,9 @@ void BulletRecycleZone::Start() {
 
 void BulletRecycleZone::OnTriggerEnter2D(engine::GameObject& other) {
   if (!other.activeInHierarchy()) return;
-  if (other.CompareTag("missile")) {
+  if (other.CompareTag(tags::kMissile)) {
     if (auto* bullet = other.GetComponent<MissileBehaviour>()) bullet->Recycle();
-  } else if (other.CompareTag("GuidedMissile")) {
+  } else if (other.CompareTag(tags::kGuidedMissile)) {
     if (auto* guided = other.GetComponent<GuidedMissile>()) guided->Recycle();
   }
 }

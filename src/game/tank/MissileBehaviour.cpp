@@ -5,6 +5,7 @@
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "game/session/EventHandler.h"
+#include "game/session/Tags.h"
 #include "game/tank/BulletState.h"
 #include "game/tank/Missiles.h"
 #include "game/tank/MissilesSecondaryTank.h"
@@ -85,7 +86,7 @@ void MissileBehaviour::Fly() {
 }
 
 void MissileBehaviour::OnTriggerEnter2D(engine::GameObject& other) {
-  if (!other.CompareTag("Bomb") || _isSecondaryTank) return;
+  if (!other.CompareTag(tags::kBomb) || _isSecondaryTank) return;
   if (TankState::TankIndex() != kFragmentTank || TankState::UpgradeLevel(kFragmentTank) != kFragmentLevel) return;
   if (engine::Random::Range(0, 101) > 50) SpawnFragments();
 }

@@ -4,6 +4,7 @@
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "game/session/GameManager.h"
+#include "game/session/Tags.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/HitFlash.h"
 #include "game/tank/MissilesSecondaryTank.h"
@@ -58,9 +59,9 @@ void SecondaryCannon::DamageEffect() {
 
 void SecondaryCannon::OnTriggerEnter2D(engine::GameObject& other) {
   if (!IsAlive()) return;
-  if (other.CompareTag("Bomb")) {
+  if (other.CompareTag(tags::kBomb)) {
     TakeHit(1);
-  } else if (other.CompareTag("BossBomb")) {
+  } else if (other.CompareTag(tags::kBossBomb)) {
     // One boss bomb hits once: it is spent on the secondary tank and leaves play.
     other.SetActive(false);
     world().Destroy(&other);

@@ -5,6 +5,7 @@
 #include "game/progression/TankSkins.h"
 #include "game/session/CollisionLayers.h"
 #include "game/session/GameManager.h"
+#include "game/session/Tags.h"
 #include "game/tank/BulletRecycleZone.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/FurledFlag.h"
@@ -100,7 +101,7 @@ const TankSkins* CurrentSkin() {
 }
 
 void BuildCannon(GameObject& root) {
-  root.SetTag("cannon");
+  root.SetTag(tags::kCannon);
   auto* cannon = root.AddComponent<Cannon>();
   cannon->rb = TankBody(root);
   cannon->_collider = Trigger(root, st::kBodyCollider);
@@ -193,7 +194,7 @@ void BuildCannon(GameObject& root) {
 }
 
 void BuildSecondaryCannon(GameObject& root) {
-  root.SetTag("SecCannon");
+  root.SetTag(tags::kSecCannon);
   auto* second = root.AddComponent<SecondaryCannon>();
   TankBody(root);
   Trigger(root, st::kBodyCollider);
@@ -227,7 +228,7 @@ void BuildSecondaryCannon(GameObject& root) {
 }
 
 void BuildMissile(GameObject& root) {
-  root.SetTag("missile");
+  root.SetTag(tags::kMissile);
   auto* m = root.AddComponent<MissileBehaviour>();
   m->rb = ProjectileBody(root);
   physics::BoxCollider2D* box = Trigger(root, {0.12f, 0.3f});
@@ -238,7 +239,7 @@ void BuildMissile(GameObject& root) {
 }
 
 void BuildGuidedMissile(GameObject& root) {
-  root.SetTag("GuidedMissile");
+  root.SetTag(tags::kGuidedMissile);
   ProjectileBody(root);
   root.AddComponent<physics::CircleCollider2D>(0.12f)->SetTrigger(true);
   root.AddComponent<GuidedMissile>()->_speed = st::kGuidedMissileSpeed;
@@ -248,7 +249,7 @@ void BuildGuidedMissile(GameObject& root) {
 }
 
 void BuildSidewaysMissile(GameObject& root) {
-  root.SetTag("sideMissile");
+  root.SetTag(tags::kSideMissile);
   auto* fragment = root.AddComponent<SidewaysMissile>();
   fragment->rb = ProjectileBody(root);
   auto* circle = root.AddComponent<physics::CircleCollider2D>(0.1f);
@@ -260,10 +261,10 @@ void BuildSidewaysMissile(GameObject& root) {
 }
 
 void BuildSawBlade(GameObject& root) {
-  root.SetTag("SawBlade");
+  root.SetTag(tags::kSawBlade);
   root.AddComponent<RotateSawBlade>()->rotationSpeed = st::kSawRotationSpeed;
   GameObject* blade = Child(root, "Blade", {st::kSawOrbit, 0});
-  blade->SetTag("SawBlade");
+  blade->SetTag(tags::kSawBlade);
   Sprite(*blade, TankArt::kSaw, st::kSawOrder);
   blade->AddComponent<physics::CircleCollider2D>(st::kSawRadius)->SetTrigger(true);
   blade->AddComponent<RotateSawBlade>()->rotationSpeed = -2 * st::kSawRotationSpeed;  // the teeth spin too
