@@ -4,6 +4,7 @@
 #include <set>
 #include <thread>
 
+#include "engine/EnumNames.h"
 #include "engine/Format.h"
 #include "engine/Log.h"
 #include "engine/Math.h"
@@ -12,6 +13,10 @@
 #include "engine/World.h"
 
 namespace {
+
+#define UTILITY_TEST_FRUITS(X) X(Apple, 0) X(Pear, 1) X(Plum, 2)
+enum class Fruit : int32_t { UTILITY_TEST_FRUITS(VELTRAX_ENUM_MEMBER) };
+VELTRAX_ENUM_NAMES(Fruit, UTILITY_TEST_FRUITS)
 
 using engine::Random;
 
@@ -62,6 +67,19 @@ struct FormatCase {
   std::vector<std::string> args;
   const char* expected;
 };
+
+TEST(EnumNames, NamesFollowTheListAndLookUpBothWays) {
+  EXPECT_EQ(engine::EnumName(Fruit::Pear, kFruitNames), "Pear");
+  EXPECT_EQ(engine::EnumName(static_cast<Fruit>(3), kFruitNames), "");
+  EXPECT_EQ(engine::EnumName(static_cast<Fruit>(-1), kFruitNames, "Unknown"), "Unknown");
+  EXPECT_EQ(engine::EnumFromName<Fruit>("Plum", kFruitNames), Fruit::Plum);
+  EXPECT_EQ(engine::EnumFromName<Fruit>("plum", kFruitNames), std::nullopt);  // case counts
+  EXPECT_EQ(engine::EnumFromName<Fruit>("", kFruitNames), std::nullopt);
+  // Names are found by value, so a list must run 0, 1, 2, ... in order.
+  EXPECT_TRUE(engine::RunsFromZero({0, 1, 2}));
+  EXPECT_FALSE(engine::RunsFromZero({0, 2, 3}));
+  EXPECT_FALSE(engine::RunsFromZero({1, 0}));
+}
 
 TEST(SaturatingAdd, ClampsAtBothEndsOfTheRange) {
   struct Case {

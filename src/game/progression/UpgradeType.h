@@ -3,28 +3,22 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/EnumNames.h"
+
+#define VELTRAX_UPGRADE_TYPES(X) \
+  X(BULLET, 0)                   \
+  X(HEALTH, 1)                   \
+  X(FREEZETIME, 2)               \
+  X(BULLETTIME, 3)               \
+  X(SHIELDTIME, 4)               \
+  X(BULLETDAMAGE, 5)
+
 namespace game {
 
-enum class UpgradeType : int32_t {
-  BULLET = 0,
-  HEALTH = 1,
-  FREEZETIME = 2,
-  BULLETTIME = 3,
-  SHIELDTIME = 4,
-  BULLETDAMAGE = 5,
-};
+enum class UpgradeType : int32_t { VELTRAX_UPGRADE_TYPES(VELTRAX_ENUM_MEMBER) };
+VELTRAX_ENUM_NAMES(UpgradeType, VELTRAX_UPGRADE_TYPES)
 
 // The value's name, or an empty view for a value outside the enumeration.
-constexpr std::string_view UpgradeTypeName(UpgradeType t) {
-  switch (t) {
-    case UpgradeType::BULLET: return "BULLET";
-    case UpgradeType::HEALTH: return "HEALTH";
-    case UpgradeType::FREEZETIME: return "FREEZETIME";
-    case UpgradeType::BULLETTIME: return "BULLETTIME";
-    case UpgradeType::SHIELDTIME: return "SHIELDTIME";
-    case UpgradeType::BULLETDAMAGE: return "BULLETDAMAGE";
-  }
-  return {};
-}
+constexpr std::string_view UpgradeTypeName(UpgradeType t) { return engine::EnumName(t, kUpgradeTypeNames); }
 
 }  // namespace game
