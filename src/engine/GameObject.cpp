@@ -18,6 +18,7 @@ GameObject::~GameObject() = default;
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;
   activeSelf_ = on;
+  MarkChanged();
   RefreshActive(parent_ ? parent_->activeInHierarchy_ : true);
 }
 
@@ -27,11 +28,16 @@ void GameObject::RefreshActive(bool parentActive) {
   activeInHierarchy_ = now;
   // Index loops: a callback may add components or children while we walk.
   for (size_t i = 0; i < components_.size(); ++i)
-    if (auto* b = dynamic_cast<Behaviour*>(components_[i].get())) world_.SyncBehaviour(b);
+    if (auto* b = components_[i]->AsBehaviour()) world_.SyncBehaviour(b);
   for (size_t i = 0; i < children_.size(); ++i) children_[i]->RefreshActive(activeInHierarchy_);
 }
 
+void GameObject::MarkChanged() {
+  for (GameObject* o = this; o; o = o->parent_) ++o->subtreeVersion_;
+}
+
 void GameObject::AttachComponent(std::unique_ptr<Component> c) {
+  MarkChanged();
   c->owner_ = this;
   Component* raw = c.get();
   components_.push_back(std::move(c));
@@ -50,7 +56,9 @@ void GameObject::SetParent(GameObject* newParent, bool worldPositionStays) {
   assert(it != from.end());
   std::unique_ptr<GameObject> self = std::move(*it);
   from.erase(it);
+  if (parent_) parent_->MarkChanged();
   parent_ = newParent;
+  MarkChanged();
   (newParent ? newParent->children_ : world_.roots_).push_back(std::move(self));
 
   if (worldPositionStays) {
@@ -72,6 +80,7 @@ void GameObject::SetSiblingIndex(size_t index) {
   size_t cur = GetSiblingIndex();
   index = std::min(index, list.size() - 1);
   if (cur == index) return;
+  MarkChanged();
   std::unique_ptr<GameObject> self = std::move(list[cur]);
   list.erase(list.begin() + static_cast<std::ptrdiff_t>(cur));
   list.insert(list.begin() + static_cast<std::ptrdiff_t>(index), std::move(self));

@@ -11,6 +11,7 @@
 
 #include "engine/Behaviour.h"
 #include "engine/Component.h"
+#include "engine/ComponentCast.h"
 #include "engine/Object.h"
 #include "engine/Transform.h"
 
@@ -55,6 +56,11 @@ class GameObject final : public Object {
   void SetAsFirstSibling() { SetSiblingIndex(0); }
   void SetAsLastSibling() { SetSiblingIndex(static_cast<size_t>(-1)); }
   GameObject* FindChild(std::string_view childName) const;  // direct children only
+  // Changes whenever this object or anything below it gains or loses children or
+  // components, is activated or deactivated, enables or disables a behaviour, or is
+  // reordered: caches of a subtree (the UI's element lists) compare it to know they
+  // are still current.
+  unsigned subtreeVersion() const { return subtreeVersion_; }
 
   template <class T, class... Args>
   T* AddComponent(Args&&... args) {
@@ -68,7 +74,7 @@ class GameObject final : public Object {
   template <class T>
   T* GetComponent() const {
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) return t;
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) return t;
     return nullptr;
   }
 
@@ -85,7 +91,7 @@ class GameObject final : public Object {
   void GetComponentsInChildren(std::vector<T*>& out, bool includeInactive = false) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& c : components_)
-      if (auto* t = dynamic_cast<T*>(c.get()); t && !c->destroyed_) out.push_back(t);
+      if (auto* t = ComponentCast<T>(c.get()); t && !c->destroyed_) out.push_back(t);
     for (const auto& child : children_) child->GetComponentsInChildren(out, includeInactive);
   }
 
@@ -104,6 +110,8 @@ class GameObject final : public Object {
   void AttachComponent(std::unique_ptr<Component> c);
   // Recomputes activeInHierarchy for the subtree and delivers enable/disable.
   void RefreshActive(bool parentActive);
+  // Bumps subtreeVersion of this object and every ancestor.
+  void MarkChanged();
 
   World& world_;
   std::string name_;
@@ -116,6 +124,7 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool dontDestroyOnLoad_ = false;
   bool pendingDestroy_ = false;
+  unsigned subtreeVersion_ = 0;
 };
 
 }  // namespace engine

@@ -149,7 +149,7 @@ void World::UnregisterBehaviour(Behaviour* b) {
 }
 
 void World::ComponentAdded(Component* c) {
-  auto* b = dynamic_cast<Behaviour*>(c);
+  auto* b = c->AsBehaviour();
   if (!b) return;
   RegisterBehaviour(b);
   if (assembleDepth_ > 0)
@@ -170,6 +170,7 @@ void World::SyncBehaviour(Behaviour* b) {
     if (!guard || b->destroyed_ || go.pendingDestroy()) return;
   }
   bool shouldLive = go.activeInHierarchy() && b->enabled_;
+  if (shouldLive != b->live_) go.MarkChanged();
   if (shouldLive && !b->live_) {
     b->live_ = true;
     if (!b->started_ && !b->startQueued_) {
@@ -193,6 +194,7 @@ GameObject* World::CreateGameObject(std::string name, GameObject* parent) {
   if (parent) {
     raw->parent_ = parent;
     raw->activeInHierarchy_ = parent->activeInHierarchy_;
+    parent->MarkChanged();
     parent->children_.push_back(std::move(owned));
   } else {
     roots_.push_back(std::move(owned));
@@ -251,7 +253,8 @@ void World::DestroyTree(GameObject* obj) {
 
 void World::RetireComponent(Component* c) {
   c->destroyed_ = true;
-  if (auto* b = dynamic_cast<Behaviour*>(c)) {
+  c->gameObject().MarkChanged();
+  if (auto* b = c->AsBehaviour()) {
     if (b->live_) {
       b->live_ = false;
       b->OnDisable();
@@ -266,6 +269,7 @@ void World::DetachAndDelete(GameObject* obj) {
   auto& list = obj->parent_ ? obj->parent_->children_ : roots_;
   auto it = std::find_if(list.begin(), list.end(), [obj](const auto& p) { return p.get() == obj; });
   if (it == list.end()) return;
+  if (obj->parent_) obj->parent_->MarkChanged();
   std::unique_ptr<GameObject> doomed = std::move(*it);
   list.erase(it);
 }
@@ -347,7 +351,7 @@ void World::Assemble(const std::function<void()>& build) {
   std::vector<Ref<Component>> refs(batch.begin(), batch.end());
   for (auto& r : refs)
     if (Component* c = r.get())
-      if (auto* b = dynamic_cast<Behaviour*>(c)) SyncBehaviour(b);
+      if (auto* b = c->AsBehaviour()) SyncBehaviour(b);
 }
 
 void World::RegisterScene(int index, SceneBuilder b) { scenes_[index] = std::move(b); }

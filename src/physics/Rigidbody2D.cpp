@@ -80,7 +80,7 @@ void Rigidbody2D::ForgetBody() {
 
 void Rigidbody2D::AdoptColliders(engine::GameObject& node) {
   for (const auto& comp : node.components())
-    if (auto* c = dynamic_cast<Collider2D*>(comp.get()); c && c->isActiveAndEnabled() && c->rb_ != this) c->Bind();
+    if (auto* c = engine::ComponentCast<Collider2D>(comp.get()); c && c->isActiveAndEnabled() && c->rb_ != this) c->Bind();
   for (const auto& child : node.children())
     if (child->activeInHierarchy() && !child->GetComponent<Rigidbody2D>()) AdoptColliders(*child);
 }

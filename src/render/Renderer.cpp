@@ -43,7 +43,7 @@ SDL_Texture* MakeTexture(SDL_Renderer* r, int w, int h) {
 void Collect(const engine::GameObject& o, std::vector<const RenderComponent*>& out) {
   if (!o.activeInHierarchy()) return;
   for (const auto& c : o.components())
-    if (auto* rc = dynamic_cast<const RenderComponent*>(c.get()); rc && rc->enabled()) out.push_back(rc);
+    if (auto* rc = engine::ComponentCast<const RenderComponent>(c.get()); rc && rc->enabled()) out.push_back(rc);
   for (const auto& child : o.children()) Collect(*child, out);
 }
 

@@ -1,14 +1,21 @@
 #include "ui/Canvas.h"
 
 #include <algorithm>
+#include <functional>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "render/Screen.h"
+#include "ui/CanvasGroup.h"
 #include "ui/CanvasScaler.h"
 #include "ui/ElementTree.h"
+#include "ui/Graphic.h"
+#include "ui/LayoutGroup.h"
 #include "ui/LayoutRebuilder.h"
+#include "ui/RectMask2D.h"
 #include "ui/RectTransform.h"
 #include "ui/Selectable.h"
+#include "ui/Text.h"
 #include "ui/UIRenderPass.h"
 
 namespace ui {
@@ -21,14 +28,52 @@ Vec2 ScreenSize() {
 }
 }  // namespace
 
-void Canvas::WriteTree(engine::GameObject& go, const engine::Rect& parentRect) {
+CanvasElement::Inputs Canvas::InputsOf(const CanvasElement& e) {
+  const RectTransform& rt = *e.rect;
+  const engine::Transform& t = e.object->transform();
+  CanvasElement::Inputs in{rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta, t.localScale(),
+                           t.localRotation()};
+  if (e.text) {
+    in.textHash = std::hash<std::string>{}(e.text->text);
+    in.fontSize = e.text->fontSize;
+  }
+  return in;
+}
+
+CanvasElement Canvas::Describe(engine::GameObject& go, RectTransform& rt, size_t parent) {
+  CanvasElement e;
+  e.object = &go;
+  e.rect = &rt;
+  e.graphic = go.GetComponent<Graphic>();
+  e.group = go.GetComponent<CanvasGroup>();
+  e.mask = go.GetComponent<RectMask2D>();
+  e.selectable = go.GetComponent<Selectable>();
+  e.layout = go.GetComponent<LayoutGroup>();
+  e.text = engine::ComponentCast<const Text>(e.graphic);
+  e.parent = parent;
+  return e;
+}
+
+void Canvas::Collect(size_t parent) {
+  engine::GameObject& go = *elements_[parent].object;
   for (const auto& child : go.children()) {
     if (!child->activeSelf()) continue;
     RectTransform* rt = child->GetComponent<RectTransform>();
     if (!rt) continue;
-    rt->WriteTransform(rt->ComputeLocalPosition(parentRect));
-    if (Selectable* s = child->GetComponent<Selectable>()) s->UpdateTransition();
-    WriteTree(*child, rt->ComputeRect({parentRect.w, parentRect.h}));
+    const CanvasElement& p = elements_[parent];
+    const engine::Rect parentRect = p.bounds;
+    const engine::Affine2 parentToScreen = p.toScreen;
+    CanvasElement e = Describe(*child, *rt, parent);
+    const Vec2 localPosition = rt->ComputeLocalPosition(parentRect);
+    rt->WriteTransform(localPosition);
+    e.local = rt->LocalMatrix(localPosition);
+    e.toScreen = parentToScreen * e.local;
+    e.bounds = rt->ComputeRect({parentRect.w, parentRect.h});
+    e.inputs = InputsOf(e);
+    const size_t index = elements_.size();
+    elements_.push_back(e);
+    Collect(index);
+    elements_[index].end = elements_.size();
   }
 }
 
@@ -76,11 +121,46 @@ void Canvas::Refresh() {
 
   ForEachElement(gameObject(), [](RectTransform& rt) { rt.AdoptTransformMove(); });
   LayoutRebuilder::RebuildDirty(*root);
-  WriteTree(gameObject(), rootRect());
+
+  elements_.clear();
+  CanvasElement self = Describe(gameObject(), *root, CanvasElement::kNoParent);
+  self.toScreen = rootMatrix();
+  self.bounds = rootRect();
+  self.inputs = InputsOf(self);
+  elements_.push_back(self);
+  Collect(0);
+  elements_[0].end = elements_.size();
+
+  built_ = true;
+  builtVersion_ = gameObject().subtreeVersion();
+  builtScreen_ = ScreenSize();
+  builtScale_ = s;
+  ApplyLooks();
+}
+
+bool Canvas::IsCurrent() const {
+  if (!built_ || builtVersion_ != gameObject().subtreeVersion() || !(builtScreen_ == ScreenSize()) ||
+      builtScale_ != scaleFactor())
+    return false;
+  for (const CanvasElement& e : elements_) {
+    if (!(InputsOf(e) == e.inputs)) return false;
+    if (e.rect->hasWritten_ && !(e.object->transform().localPosition() == e.rect->written_)) return false;
+    if (e.layout && e.layout->enabled() && e.layout->NeedsRebuild()) return false;
+  }
+  return true;
+}
+
+void Canvas::EnsureCurrent() {
+  if (!IsCurrent()) Refresh();
+}
+
+void Canvas::ApplyLooks() {
+  for (const CanvasElement& e : elements_)
+    if (e.selectable) e.selectable->UpdateTransition();
 }
 
 void Canvas::RefreshAll(engine::World& world) {
-  for (Canvas* c : RootCanvases(world)) c->Refresh();
+  for (Canvas* c : RootCanvases(world)) c->EnsureCurrent();
 }
 
 const std::vector<Canvas*>& Canvas::RootCanvases(engine::World& world) {
@@ -88,7 +168,10 @@ const std::vector<Canvas*>& Canvas::RootCanvases(engine::World& world) {
   out.clear();
   for (Canvas* c : Registry())
     if (&c->world() == &world && c->isRootCanvas()) out.push_back(c);
-  std::stable_sort(out.begin(), out.end(), [](const Canvas* a, const Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+  // A stable insertion sort in place: the list is short, and std::stable_sort would
+  // take a buffer from the heap on every call.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j - 1]->sortingOrder > out[j]->sortingOrder; --j) std::swap(out[j - 1], out[j]);
   return out;
 }
 
@@ -97,7 +180,10 @@ void Canvas::OnEnable() {
   UIRenderPass::Install();
 }
 
-void Canvas::LateUpdate() { Refresh(); }
+void Canvas::LateUpdate() {
+  EnsureCurrent();
+  ApplyLooks();
+}
 
 void Canvas::OnDisable() { std::erase(Registry(), this); }
 

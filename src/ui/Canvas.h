@@ -5,12 +5,15 @@
 //
 // Refresh brings the tree up to date: the scaler, moves made through Transforms,
 // layout groups whose inputs changed, the derived Transform positions and the
-// buttons' pressed/disabled looks. The event system refreshes before hit testing and
-// the UI pass before drawing, so game code never has to.
+// buttons' pressed/disabled looks, and it collects the element list that drawing and hit testing walk. It runs only when the
+// canvas is not current (its subtree, the screen or an element's layout inputs
+// changed), at most once a frame from LateUpdate, or sooner when the event system or
+// the UI pass find it stale, so game code never has to.
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "ui/CanvasElement.h"
 
 namespace engine {
 class GameObject;
@@ -34,7 +37,15 @@ class Canvas : public engine::Behaviour {
   RectTransform* rectTransform() const;
 
   void Refresh();
+  // Refreshes unless current.
+  void EnsureCurrent();
+  bool IsCurrent() const;
+  // The buttons' pressed/disabled looks.
+  void ApplyLooks();
   static void RefreshAll(engine::World& world);
+  // The active elements in hierarchy order (the canvas itself first) as of the last
+  // refresh; current after EnsureCurrent.
+  const std::vector<CanvasElement>& elements() const { return elements_; }
   // Enabled root canvases of `world`, sorted by sortingOrder. The list is reused by the
   // next call.
   static const std::vector<Canvas*>& RootCanvases(engine::World& world);
@@ -46,8 +57,17 @@ class Canvas : public engine::Behaviour {
 
  private:
   static std::vector<Canvas*>& Registry();
-  // Writes derived positions into the Transforms and applies the widgets' looks.
-  static void WriteTree(engine::GameObject& go, const engine::Rect& parentRect);
+  // Writes derived positions into the Transforms and appends the elements below
+  // elements_[parent].
+  void Collect(size_t parent);
+  static CanvasElement Describe(engine::GameObject& go, RectTransform& rt, size_t parent);
+  static CanvasElement::Inputs InputsOf(const CanvasElement& e);
+
+  std::vector<CanvasElement> elements_;
+  bool built_ = false;
+  unsigned builtVersion_ = 0;
+  engine::Vec2 builtScreen_{};
+  float builtScale_ = 0;
 };
 
 }  // namespace ui

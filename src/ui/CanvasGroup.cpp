@@ -4,8 +4,7 @@
 
 namespace ui {
 
-CanvasGroup::State CanvasGroup::Apply(const engine::GameObject& go, State in) {
-  const CanvasGroup* g = go.GetComponent<CanvasGroup>();
+CanvasGroup::State CanvasGroup::Apply(const CanvasGroup* g, State in) {
   if (!g || !g->enabled()) return in;
   const float a = engine::Clamp01(g->alpha);
   if (g->ignoreParentGroups) return {a, g->interactable, g->blocksRaycasts};

@@ -22,8 +22,8 @@ class CanvasGroup : public engine::Behaviour {
     bool interactable = true;
     bool blocksRaycasts = true;
   };
-  // `inherited` combined with the enabled group on `go`, if any.
-  static State Apply(const engine::GameObject& go, State inherited);
+  // `inherited` combined with `group` (null or disabled: unchanged).
+  static State Apply(const CanvasGroup* group, State inherited);
   // The combined state of every group from `go` up to the root.
   static State Combined(const engine::GameObject& go);
 };

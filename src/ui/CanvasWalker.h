@@ -1,24 +1,27 @@
 #pragma once
-// The one walk over a canvas that drawing and hit testing share, so both see the same
-// geometry, group state and clipping. Children are visited in hierarchy order (later
-// siblings on top). For every active element it computes:
+// The one pass over a canvas that drawing and hit testing share, so both see the same
+// geometry, group state and clipping. It runs over the element list the canvas built
+// at its last layout (hierarchy order, later siblings on top) and derives the state
+// that may change without a layout. For every active element:
 //   toScreen      own space to screen pixels (the layout position)
 //   drawToScreen  the same with the pressed offsets of buttons above (drawing only)
 //   group         combined canvas groups
 //   clip          the screen rectangle that clips this element (RectMask2D above it)
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "ui/Canvas.h"
+#include "ui/CanvasElement.h"
 #include "ui/CanvasGroup.h"
 #include "ui/RectMask2D.h"
 #include "ui/RectMath.h"
-#include "ui/RectTransform.h"
 #include "ui/Selectable.h"
 
 namespace ui {
 
 struct ElementContext {
   engine::GameObject* object = nullptr;
-  RectTransform* rect = nullptr;
+  const CanvasElement* element = nullptr;
   engine::Affine2 toScreen;
   engine::Affine2 drawToScreen;
   engine::Rect local{};
@@ -33,54 +36,68 @@ class CanvasWalker {
   // leave(const ElementContext&): after the subtree of an entered element.
   template <class Enter, class Leave>
   static void Walk(Canvas& canvas, Enter&& enter, Leave&& leave) {
-    RectTransform* rt = canvas.rectTransform();
-    if (!rt) return;
-    ElementContext root;
-    root.object = &canvas.gameObject();
-    root.rect = rt;
-    root.toScreen = root.drawToScreen = canvas.rootMatrix();
-    root.local = canvas.rootRect();
-    root.group = CanvasGroup::Apply(*root.object, {});
-    Visit(root, enter, leave);
+    const std::vector<CanvasElement>& elements = canvas.elements();
+    std::vector<ElementContext>& ctx = Contexts();
+    std::vector<size_t>& open = OpenStack();
+    ctx.resize(elements.size());
+    open.clear();
+    for (size_t i = 0; i < elements.size();) {
+      while (!open.empty() && elements[open.back()].end <= i) {
+        leave(static_cast<const ElementContext&>(ctx[open.back()]));
+        open.pop_back();
+      }
+      Derive(elements, ctx, i);
+      if (!enter(static_cast<const ElementContext&>(ctx[i]))) {
+        i = elements[i].end;
+        continue;
+      }
+      open.push_back(i);
+      ++i;
+    }
+    for (; !open.empty(); open.pop_back()) leave(static_cast<const ElementContext&>(ctx[open.back()]));
   }
 
  private:
-  template <class Enter, class Leave>
-  static void Visit(ElementContext& ctx, Enter& enter, Leave& leave) {
-    if (!enter(static_cast<const ElementContext&>(ctx))) return;
-    ElementContext child;
-    const bool masks = [&] {
-      const RectMask2D* m = ctx.object->GetComponent<RectMask2D>();
-      return m && m->enabled();
-    }();
-    for (size_t i = 0; i < ctx.object->childCount(); ++i) {
-      engine::GameObject* go = ctx.object->GetChild(i);
-      if (!go || !go->activeSelf()) continue;
-      RectTransform* rt = go->GetComponent<RectTransform>();
-      if (!rt) continue;
-      child.object = go;
-      child.rect = rt;
-      engine::Affine2 local = rt->LocalMatrix(rt->ComputeLocalPosition(ctx.local));
-      child.toScreen = ctx.toScreen * local;
-      child.drawToScreen = ctx.drawToScreen * local;
-      child.local = rt->ComputeRect({ctx.local.w, ctx.local.h});
-      child.group = CanvasGroup::Apply(*go, ctx.group);
-      child.clipped = ctx.clipped;
-      child.clip = ctx.clip;
-      if (masks) {
-        engine::Rect mine = TransformedBounds(ctx.toScreen, ctx.local);
-        child.clip = ctx.clipped ? IntersectRects(ctx.clip, mine) : mine;
-        child.clipped = true;
-      }
-      // A pressed button carries its whole content down with it.
-      if (const Selectable* s = go->GetComponent<Selectable>()) {
-        engine::Vec2 off = s->VisualOffset();
-        if (off.x != 0 || off.y != 0)
-          child.drawToScreen = child.drawToScreen * engine::Affine2::TRS(off, 0, {1, 1});
-      }
-      Visit(child, enter, leave);
+  // Scratch kept between walks so a steady frame allocates nothing. A walk never
+  // starts another walk.
+  static std::vector<ElementContext>& Contexts() {
+    static std::vector<ElementContext> v;
+    return v;
+  }
+  static std::vector<size_t>& OpenStack() {
+    static std::vector<size_t> v;
+    return v;
+  }
+
+  static void Derive(const std::vector<CanvasElement>& elements, std::vector<ElementContext>& ctx, size_t i) {
+    const CanvasElement& e = elements[i];
+    ElementContext& c = ctx[i];
+    c.object = e.object;
+    c.element = &e;
+    c.toScreen = e.toScreen;
+    c.local = e.bounds;
+    if (e.parent == CanvasElement::kNoParent) {
+      c.drawToScreen = e.toScreen;
+      c.group = CanvasGroup::Apply(e.group, {});
+      c.clipped = false;
+      c.clip = {};
+      return;
     }
-    leave(static_cast<const ElementContext&>(ctx));
+    const ElementContext& p = ctx[e.parent];
+    c.drawToScreen = p.drawToScreen * e.local;
+    c.group = CanvasGroup::Apply(e.group, p.group);
+    c.clipped = p.clipped;
+    c.clip = p.clip;
+    if (const RectMask2D* m = elements[e.parent].mask; m && m->enabled()) {
+      engine::Rect mine = TransformedBounds(p.toScreen, p.local);
+      c.clip = p.clipped ? IntersectRects(p.clip, mine) : mine;
+      c.clipped = true;
+    }
+    // A pressed button carries its whole content down with it.
+    if (e.selectable) {
+      engine::Vec2 off = e.selectable->VisualOffset();
+      if (off.x != 0 || off.y != 0) c.drawToScreen = c.drawToScreen * engine::Affine2::TRS(off, 0, {1, 1});
+    }
   }
 };
 

@@ -10,6 +10,7 @@
 #include "ui/EventInterfaces.h"
 #include "ui/ExecuteEvents.h"
 #include "ui/Graphic.h"
+#include "ui/RectTransform.h"
 
 namespace ui {
 
@@ -89,12 +90,13 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
   const auto& canvases = Canvas::RootCanvases(world());
   for (auto it = canvases.rbegin(); it != canvases.rend(); ++it) {
     GameObject* hit = nullptr;
+    (*it)->EnsureCurrent();
     CanvasWalker::Walk(
         **it,
         [&](const ElementContext& ctx) {
           if (ctx.clipped && !ctx.clip.Contains(p)) return false;
           if (!ctx.group.blocksRaycasts) return true;
-          const Graphic* g = ctx.object->GetComponent<Graphic>();
+          const Graphic* g = ctx.element->graphic;
           if (g && g->enabled() && g->raycastTarget &&
               g->Raycast(ctx.toScreen.Inverse().Apply(p), ctx.local))
             hit = ctx.object;
@@ -108,7 +110,6 @@ GameObject* EventSystem::Raycast(Vec2 p) const {
 
 void EventSystem::Pointer(PointerPhase phase, Vec2 pos, int id) {
   if (id < 0 || id >= kMaxPointers) return;
-  Canvas::RefreshAll(world());
   PointerEventData& p = pointers_[static_cast<size_t>(id)];
   p.pointerId = id;
   p.delta = p.pressed || phase == PointerPhase::Move ? pos - p.position : Vec2{};
@@ -162,7 +163,7 @@ void EventSystem::Down(PointerEventData& p) {
   p.useDragThreshold = true;
   if (drag)
     for (const auto& c : drag->components())
-      if (auto* h = dynamic_cast<IDragHandler*>(c.get()); h && !h->UseDragThreshold()) p.useDragThreshold = false;
+      if (auto* h = engine::ComponentCast<IDragHandler>(c.get()); h && !h->UseDragThreshold()) p.useDragThreshold = false;
 }
 
 void EventSystem::Move(PointerEventData& p) {

@@ -10,7 +10,7 @@ class ExecuteEvents {
   // Whether `c` may receive events: not destroyed, and enabled on an active object.
   static bool CanReceive(const engine::Component& c) {
     if (c.isDestroyed()) return false;
-    auto* b = dynamic_cast<const engine::Behaviour*>(&c);
+    const auto* b = engine::ComponentCast<const engine::Behaviour>(&c);
     return !b || b->isActiveAndEnabled();
   }
 
@@ -18,7 +18,7 @@ class ExecuteEvents {
   static bool Handles(const engine::GameObject& go) {
     if (!go.activeInHierarchy()) return false;
     for (const auto& c : go.components())
-      if (dynamic_cast<Handler*>(c.get()) && CanReceive(*c)) return true;
+      if (engine::ComponentCast<Handler>(c.get()) && CanReceive(*c)) return true;
     return false;
   }
 
@@ -39,7 +39,7 @@ class ExecuteEvents {
     bool any = false;
     for (size_t i = 0; keep && i < go->components().size(); ++i) {
       engine::Component* c = go->components()[i].get();
-      auto* h = dynamic_cast<Handler*>(c);
+      auto* h = engine::ComponentCast<Handler>(c);
       if (!h || !CanReceive(*c)) continue;
       (h->*method)(data);
       any = true;

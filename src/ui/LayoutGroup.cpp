@@ -62,7 +62,7 @@ void LayoutGroup::Rebuild() {
 }
 
 bool LayoutGroup::RebuildIfDirty() {
-  if (built_ && Signature() == signature_) return false;
+  if (!NeedsRebuild()) return false;
   Rebuild();
   return true;
 }

@@ -33,6 +33,8 @@ class LayoutGroup : public engine::Behaviour {
   void Rebuild();
   // Rebuilds only when the inputs changed since the last build; returns whether it did.
   bool RebuildIfDirty();
+  // Whether RebuildIfDirty would rebuild now.
+  bool NeedsRebuild() { return !built_ || Signature() != signature_; }
 
  protected:
   struct Hash {

@@ -32,7 +32,7 @@ void Selectable::UpdateTransition() {
                                                   : colors.normalColor;
   const float m = colors.colorMultiplier;
   g->SetRendererColor({c.r * m, c.g * m, c.b * m, c.a * m});
-  if (auto* image = dynamic_cast<Image*>(g)) {
+  if (auto* image = engine::ComponentCast<Image>(g)) {
     render::Sprite swap = s == State::Pressed ? pressedSprite : s == State::Disabled ? disabledSprite : render::Sprite{};
     image->overrideSprite = swap;
   }

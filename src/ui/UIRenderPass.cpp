@@ -20,8 +20,9 @@ void UIRenderPass::Install() {
 }
 
 void UIRenderPass::Draw(engine::World& world, render::DrawPass& pass) {
-  Canvas::RefreshAll(world);
   for (Canvas* canvas : Canvas::RootCanvases(world)) {
+    canvas->EnsureCurrent();
+    canvas->ApplyLooks();
     CanvasWalker::Walk(
         *canvas,
         [&](const ElementContext& ctx) {
@@ -30,7 +31,7 @@ void UIRenderPass::Draw(engine::World& world, render::DrawPass& pass) {
             if (ctx.clip.w <= 0 || ctx.clip.h <= 0) return false;
             pass.PushClip(ctx.clip);
           }
-          const Graphic* g = ctx.object->GetComponent<Graphic>();
+          const Graphic* g = ctx.element->graphic;
           if (g && g->enabled()) g->Draw(pass, {ctx.drawToScreen, ctx.local, ctx.group.alpha});
           return true;
         },

@@ -90,6 +90,45 @@ TEST_F(HitTest, TopmostTargetWins) {
   }
 }
 
+// The canvas keeps the element list it built for drawing and hit tests against it;
+// every kind of change made after a first hit test has to reach the next one.
+TEST_F(HitTest, ChangesAfterAHitTestReachTheNext) {
+  const Vec2 centre{540, 960}, firstOnly{340, 960}, right{900, 960};
+  auto second = [](HitTest& t) { return t.panel->gameObject().FindChild("Second"); };
+  const HitCase cases[] = {
+      {"moved through anchoredPosition", [&](HitTest& t) { second(t)->GetComponent<ui::RectTransform>()->anchoredPosition = {360, 0}; },
+       right, "Second"},
+      {"moved through the Transform",
+       [&](HitTest& t) { second(t)->transform().SetLocalPosition(second(t)->transform().localPosition() + Vec2{260, 0}); },
+       right, "Second"},
+      {"resized", [&](HitTest& t) { second(t)->GetComponent<ui::RectTransform>()->sizeDelta = {900, 300}; }, right,
+       "Second"},
+      {"scaled down", [&](HitTest& t) { second(t)->transform().SetLocalScale({0.1f, 0.1f}); }, centre, "First"},
+      {"deactivated", [&](HitTest& t) { second(t)->SetActive(false); }, centre, "First"},
+      {"reordered below its sibling", [&](HitTest& t) { second(t)->SetAsFirstSibling(); }, centre, "First"},
+      {"graphic removed", [&](HitTest& t) { t.world.Destroy(second(t)->GetComponent<ui::Image>()); t.world.Step(0.016f); },
+       centre, "First"},
+      {"new element on top", [](HitTest& t) { t.Centered(t.panel->gameObject(), "Third", {0, 0}, {100, 100}); }, centre,
+       "Third"},
+      {"group stops blocking", [&](HitTest& t) { second(t)->AddComponent<ui::CanvasGroup>()->blocksRaycasts = false; },
+       centre, "First"},
+      {"mask enabled", [](HitTest& t) { t.panel->gameObject().AddComponent<ui::RectMask2D>(); t.panel->sizeDelta = {10, 10}; },
+       firstOnly, "Back"},
+      {"screen resized", [](HitTest&) { render::Screen::Set(2160, 1920); }, Vec2{1080, 960}, "Second"},
+  };
+  for (const HitCase& c : cases) {
+    SCOPED_TRACE(c.what);
+    world.DestroyImmediate(&back->gameObject());
+    world.DestroyImmediate(&front->gameObject());
+    render::Screen::Set(1080, 1920);
+    Build();
+    EXPECT_EQ(HitName(centre), "Second");
+    c.setup(*this);
+    EXPECT_EQ(HitName(c.point), c.expected);
+  }
+  render::Screen::Set(1080, 1920);
+}
+
 // A button over a background that also counts clicks.
 class ClickTest : public UiTest {
  public:
