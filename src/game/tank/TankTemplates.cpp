@@ -1,5 +1,9 @@
 #include "game/tank/TankTemplates.h"
 
+#include <array>
+#include <string>
+#include <vector>
+
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/progression/TankSkins.h"
@@ -95,6 +99,58 @@ void FillTrackFrames(TrackTreads& treads) {
   for (int i = 0; i < st::kTreadFrames; ++i) treads.frames[static_cast<size_t>(i)] = TankArt::Get(TankArt::TreadFrameName(i));
 }
 
+// Where the hull's parts sit and what the body and turret show. The defaults are the
+// first skin's, for the tank, whose skin places and pictures them when it starts.
+struct HullLook {
+  Vec2 tracks{0, -0.2f}, body{}, turret{0, 0.14f}, hatch{0.12f, 0.3f};
+  std::string bodySprite = TankArt::BodyName(0, 0), turretSprite = TankArt::TurretName(0, 0);
+};
+
+// What both tanks are built on: a kinematic body with its trigger, the shadow, the
+// animated tracks and the body, turret and hatch pictures.
+struct Hull {
+  physics::Rigidbody2D* rb;
+  physics::BoxCollider2D* collider;
+  GameObject* shadow;
+  GameObject* tracks;
+  GameObject* hatch;
+  std::array<engine::Ref<render::SpriteRenderer>, 4> parts;  // body, turret, tracks, hatch
+};
+
+Hull BuildHull(GameObject& root, const HullLook& look) {
+  Hull h{};
+  h.rb = TankBody(root);
+  h.collider = Trigger(root, st::kBodyCollider);
+  h.shadow = Child(root, "Shadow", {0, -0.36f});
+  Sprite(*h.shadow, TankArt::kShadow, st::kShadowOrder);
+  h.tracks = Child(root, "Tracks", look.tracks);
+  render::SpriteRenderer* trackSprite = Sprite(*h.tracks, TankArt::TreadFrameName(0), 2);
+  h.tracks->transform().SetLocalScale({Cannon::kTrackScale, Cannon::kTrackScale});
+  auto* treads = h.tracks->AddComponent<TrackTreads>();
+  treads->_renderer = trackSprite;
+  FillTrackFrames(*treads);
+  GameObject* body = Child(root, "Body", look.body);
+  GameObject* turret = Child(root, "Turret", look.turret);
+  h.hatch = Child(root, "Hatch", look.hatch);
+  h.hatch->transform().SetLocalRotation(107.4f);
+  h.parts = {Sprite(*body, look.bodySprite, 3), Sprite(*turret, look.turretSprite, 4), trackSprite,
+             Sprite(*h.hatch, TankArt::kHatch, 5)};
+  return h;
+}
+
+// The gun with its recoiling barrel, muzzle point and flash.
+template <class Gun>
+Gun* BuildGun(GameObject& root) {
+  GameObject* gunObj = Child(root, "Gun", st::kGunPosition);
+  auto* gun = gunObj->AddComponent<Gun>();
+  const Barrel b = BuildBarrel(*gunObj);
+  gun->nozzle = b.barrel;
+  gun->gTransform = b.muzzle;
+  gun->muzzleFlash = b.flash;
+  gun->muzzleSprites = MuzzleSprites();
+  return gun;
+}
+
 const TankSkins* CurrentSkin() {
   const GameManager* gm = GameManager::Instance;
   return gm ? gm->GetCurrentSkin() : nullptr;
@@ -103,29 +159,13 @@ const TankSkins* CurrentSkin() {
 void BuildCannon(GameObject& root) {
   root.SetTag(tags::kCannon);
   auto* cannon = root.AddComponent<Cannon>();
-  cannon->rb = TankBody(root);
-  cannon->_collider = Trigger(root, st::kBodyCollider);
-
-  GameObject* shadow = Child(root, "Shadow", {0, -0.36f});
-  Sprite(*shadow, TankArt::kShadow, st::kShadowOrder);
-  cannon->_shadow = shadow;
-
-  // The skin places and pictures these four; the frames here are the first skin's.
-  GameObject* tracks = Child(root, "Tracks", {0, -0.2f});
-  render::SpriteRenderer* trackSprite = Sprite(*tracks, TankArt::TreadFrameName(0), 2);
-  tracks->transform().SetLocalScale({Cannon::kTrackScale, Cannon::kTrackScale});
-  auto* treads = tracks->AddComponent<TrackTreads>();
-  treads->_renderer = trackSprite;
-  FillTrackFrames(*treads);
-  cannon->_tracks = tracks;
-  GameObject* body = Child(root, "Body");
-  GameObject* turret = Child(root, "Turret", {0, 0.14f});
-  GameObject* hatch = Child(root, "Hatch", {0.12f, 0.3f});
-  cannon->_cannonPartsToTransparent = {Sprite(*body, TankArt::BodyName(0, 0), 3),
-                                       Sprite(*turret, TankArt::TurretName(0, 0), 4), trackSprite,
-                                       Sprite(*hatch, TankArt::kHatch, 5)};
-  hatch->transform().SetLocalRotation(107.4f);
-  cannon->_HatchParent = hatch;
+  const Hull hull = BuildHull(root, HullLook{});
+  cannon->rb = hull.rb;
+  cannon->_collider = hull.collider;
+  cannon->_shadow = hull.shadow;
+  cannon->_tracks = hull.tracks;
+  cannon->_cannonPartsToTransparent = hull.parts;
+  cannon->_HatchParent = hull.hatch;
 
   GameObject* mount = Child(root, "DriverMount", st::kDriverMount);
   mount->transform().SetLocalScale({st::kDriverMountScale, st::kDriverMountScale});
@@ -164,19 +204,13 @@ void BuildCannon(GameObject& root) {
   shield->SetActive(false);
   cannon->_cannonShield = shield;
 
-  GameObject* gunObj = Child(root, "Gun", st::kGunPosition);
-  auto* gun = gunObj->AddComponent<Missiles>();
-  const Barrel b = BuildBarrel(*gunObj);
-  gun->nozzle = b.barrel;
-  gun->gTransform = b.muzzle;
-  gun->muzzleFlash = b.flash;
-  gun->muzzleSprites = MuzzleSprites();
+  Missiles* gun = BuildGun<Missiles>(root);
   // Special launch points: the two side pods (placed from the skin) turned a little
   // outward, and one over the barrel.
   const Vec2 spots[] = {{-0.36f, 0.08f}, {0.36f, 0.08f}, {0, 0.38f}};
   const float turns[] = {10, -10, 0};
   for (int i = 0; i < 3; ++i) {
-    GameObject* point = Child(*gunObj, "ExtraNozzle", spots[i]);
+    GameObject* point = Child(gun->gameObject(), "ExtraNozzle", spots[i]);
     point->transform().SetLocalRotation(turns[i]);
     GameObject* pod = Child(*point, "Pod");
     Sprite(*pod, TankArt::kPod, st::kBarrelOrder);
@@ -196,35 +230,16 @@ void BuildCannon(GameObject& root) {
 void BuildSecondaryCannon(GameObject& root) {
   root.SetTag(tags::kSecCannon);
   auto* second = root.AddComponent<SecondaryCannon>();
-  TankBody(root);
-  Trigger(root, st::kBodyCollider);
+  // It wears the skin in use from the start.
+  HullLook look;
+  if (const TankSkins* skin = CurrentSkin())
+    look = {skin->trackPosition, skin->bodyPosition, skin->turettePosition, skin->HatchPosition, skin->TankBody,
+            skin->Turette};
+  const Hull hull = BuildHull(root, look);
   root.transform().SetLocalScale({0.85f, 0.85f});
-  const TankSkins* skin = CurrentSkin();
-  GameObject* shadow = Child(root, "Shadow", {0, -0.36f});
-  Sprite(*shadow, TankArt::kShadow, st::kShadowOrder);
-  GameObject* tracks = Child(root, "Tracks", skin ? skin->trackPosition : Vec2{0, -0.2f});
-  render::SpriteRenderer* trackSprite = Sprite(*tracks, TankArt::TreadFrameName(0), 2);
-  tracks->transform().SetLocalScale({Cannon::kTrackScale, Cannon::kTrackScale});
-  auto* treads = tracks->AddComponent<TrackTreads>();
-  treads->_renderer = trackSprite;
-  FillTrackFrames(*treads);
-  second->_tracks = tracks;
-  GameObject* body = Child(root, "Body", skin ? skin->bodyPosition : Vec2{});
-  GameObject* turret = Child(root, "Turret", skin ? skin->turettePosition : Vec2{0, 0.14f});
-  GameObject* hatch = Child(root, "Hatch", skin ? skin->HatchPosition : Vec2{0.12f, 0.3f});
-  hatch->transform().SetLocalRotation(107.4f);
-  second->_parts = {Sprite(*body, skin ? skin->TankBody : TankArt::BodyName(0, 0), 3),
-                    Sprite(*turret, skin ? skin->Turette : TankArt::TurretName(0, 0), 4), trackSprite,
-                    Sprite(*hatch, TankArt::kHatch, 5)};
-
-  GameObject* gunObj = Child(root, "Gun", st::kGunPosition);
-  auto* gun = gunObj->AddComponent<MissilesSecondaryTank>();
-  const Barrel b = BuildBarrel(*gunObj);
-  gun->nozzle = b.barrel;
-  gun->gTransform = b.muzzle;
-  gun->muzzleFlash = b.flash;
-  gun->muzzleSprites = MuzzleSprites();
-  second->_gun = gun;
+  second->_tracks = hull.tracks;
+  second->_parts = hull.parts;
+  second->_gun = BuildGun<MissilesSecondaryTank>(root);
 }
 
 void BuildMissile(GameObject& root) {
