@@ -17,6 +17,7 @@
 #include "game/meteors/Meteor.h"
 #include "game/meteors/MeteorTemplates.h"
 #include "game/progression/TankDataScriptable.h"
+#include "game/progression/TankSkins.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -27,6 +28,7 @@
 #include "game/tank/MissilesSecondaryTank.h"
 #include "game/tank/SecondaryCannon.h"
 #include "game/tank/SidewaysMissile.h"
+#include "game/tank/TankArt.h"
 #include "game/tank/TankTemplates.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/PhysicsWorld2D.h"
@@ -477,6 +479,40 @@ TEST_F(TankScene, TheSecondaryTankComesWithTheTopUpgradeAndABossBombHitsItOnce) 
   EventHandler::InvokeTankChange(0);
   Step();
   EXPECT_FALSE(cannon->_secCannonScript);
+}
+
+// The secondary tank is built wearing the skin in use: its parts sit where the skin
+// puts them and show its pictures, and its gun has a barrel, muzzle and flash.
+TEST_F(TankScene, TheSecondaryTankWearsTheSkinInUse) {
+  GameData::SetTankSkinIndex(1);
+  const TankSkins* skin = gm->GetCurrentSkin();
+  ASSERT_NE(skin, nullptr);
+  SetUpgrade(0, 3);
+  EventHandler::InvokeTankChange(0);
+  Step();
+  SecondaryCannon* second = cannon->_secCannonScript.get();
+  ASSERT_NE(second, nullptr);
+  struct Part {
+    const char* name;
+    Vec2 at;
+  };
+  const Part parts[] = {{"Tracks", skin->trackPosition},
+                        {"Body", skin->bodyPosition},
+                        {"Turret", skin->turettePosition},
+                        {"Hatch", skin->HatchPosition}};
+  for (const Part& p : parts) {
+    const engine::GameObject* part = second->gameObject().FindChild(p.name);
+    ASSERT_NE(part, nullptr) << p.name;
+    EXPECT_EQ(part->transform().localPosition(), p.at) << p.name;
+  }
+  ASSERT_TRUE(second->_parts[0] && second->_parts[1]);
+  EXPECT_EQ(second->_parts[0]->sprite, TankArt::Get(skin->TankBody));
+  EXPECT_EQ(second->_parts[1]->sprite, TankArt::Get(skin->Turette));
+  EXPECT_EQ(second->_parts[2].get(), second->_tracks->GetComponent<render::SpriteRenderer>());
+  MissilesSecondaryTank* gun2 = second->_gun.get();
+  ASSERT_NE(gun2, nullptr);
+  EXPECT_TRUE(gun2->nozzle && gun2->gTransform && gun2->muzzleFlash);
+  EXPECT_FALSE(gun2->muzzleSprites.empty());
 }
 
 // The secondary gun's interval is 0.5 s over the fire-rate stat alone: neither the
