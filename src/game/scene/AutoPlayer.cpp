@@ -58,27 +58,41 @@ constexpr float kStickiness = 0.8f;
 
 float StepTime(int k) { return static_cast<float>(k) * AutoPlayer::kStep; }
 
-// Where the tank is k steps from now when it drives from field.tankX to x.
-float TankAt(float x, const AutoPlayer::Field& field, int k) {
-  return x + (field.tankX - x) * std::exp(-field.followRate * StepTime(k));
+// What Danger needs, found once per choice: the rocks with a landing window (the only
+// ones it looks at), in rock order, and the share of its way the tank still has to go
+// k steps after it starts driving.
+struct Threats {
+  std::vector<size_t> rocks;
+  std::array<float, AutoPlayer::kSteps> remaining{};
+};
+
+const Threats& FindThreats(const std::vector<AutoPlayer::Path>& paths, const AutoPlayer::Field& field) {
+  static Threats threats;
+  threats.rocks.clear();
+  for (size_t i = 0; i < paths.size(); ++i)
+    if (paths[i].landingCount > 0) threats.rocks.push_back(i);
+  for (int k = 0; k < AutoPlayer::kSteps; ++k)
+    threats.remaining[static_cast<size_t>(k)] = std::exp(-field.followRate * StepTime(k));
+  return threats;
 }
 
 // How badly the tank would be hit driving to x: each rock that would come down on it
 // counts by how deep it would reach into the tank's room, more the sooner. The
 // present moment is left out: no choice changes it.
 float Danger(float x, const std::vector<AutoPlayer::Rock>& rocks, const std::vector<AutoPlayer::Path>& paths,
-             const AutoPlayer::Field& field) {
+             const Threats& threats, const AutoPlayer::Field& field) {
   float danger = 0;
-  for (size_t i = 0; i < rocks.size(); ++i) {
+  for (size_t i : threats.rocks) {
     const float r = rocks[i].radius * kColliderShare;
     const AutoPlayer::Path& path = paths[i];
     float worst = 0;
-    for (int k = 1; k < AutoPlayer::kSteps && StepTime(k) <= kDangerHorizon; ++k) {
+    for (size_t n = 0; n < path.landingCount; ++n) {
+      const int k = path.landing[n];
       const size_t at = static_cast<size_t>(k);
       const engine::Vec2 p = path.at[at];
-      if (p.y - r > field.tankTop + kSafety) continue;
       const float reach = r + field.tankHalfWidth + kSafety + path.spread[at];
-      const float depth = reach - std::fabs(p.x - TankAt(x, field, k));
+      const float tankAt = x + (field.tankX - x) * threats.remaining[at];
+      const float depth = reach - std::fabs(p.x - tankAt);
       if (depth > 0) worst = std::max(worst, (depth / reach) / (StepTime(k) + 0.1f));
     }
     danger += worst;
@@ -97,10 +111,39 @@ float InterceptX(const AutoPlayer::Rock& rock, const AutoPlayer::Path& path, con
   return path.at.back().x;
 }
 
-float Clamp(float x, const AutoPlayer::Field& field) {
-  const float limit = std::max(field.halfWidth - kEdgeMargin, 0.0f);
-  return std::clamp(x, -limit, limit);
+float Limit(const AutoPlayer::Field& field) { return std::max(field.halfWidth - kEdgeMargin, 0.0f); }
+
+float Clamp(float x, const AutoPlayer::Field& field) { return std::clamp(x, -Limit(field), Limit(field)); }
+
+// The tank positions tried across the play area, evenly from one edge to the other.
+float CandidateX(int c, const AutoPlayer::Field& field) {
+  const float limit = Limit(field);
+  return -limit + 2.0f * limit * static_cast<float>(c) / static_cast<float>(AutoPlayer::kCandidates - 1);
 }
+
+// Danger across the play area at the candidate positions, read between them by
+// straight lines: weighing every rock's aim point then costs one look-up, not a pass
+// over all the rocks.
+class DangerProfile {
+ public:
+  DangerProfile(const std::vector<AutoPlayer::Rock>& rocks, const std::vector<AutoPlayer::Path>& paths,
+                const Threats& threats, const AutoPlayer::Field& field)
+      : limit_(Limit(field)) {
+    for (int c = 0; c < AutoPlayer::kCandidates; ++c)
+      at_[static_cast<size_t>(c)] = threats.rocks.empty() ? 0.0f : Danger(CandidateX(c, field), rocks, paths, threats, field);
+  }
+  float operator()(float x) const {
+    if (limit_ <= 0) return at_[0];
+    const float u = std::clamp((x + limit_) / (2.0f * limit_), 0.0f, 1.0f) * static_cast<float>(AutoPlayer::kCandidates - 1);
+    const size_t lo = std::min(static_cast<size_t>(u), static_cast<size_t>(AutoPlayer::kCandidates - 2));
+    const float f = u - static_cast<float>(lo);
+    return at_[lo] + (at_[lo + 1] - at_[lo]) * f;
+  }
+
+ private:
+  float limit_;
+  std::array<float, AutoPlayer::kCandidates> at_{};
+};
 
 }  // namespace
 
@@ -135,6 +178,10 @@ void AutoPlayer::Trajectories(const std::vector<Rock>& rocks, const Field& field
         spreadRate = std::max(spreadRate, 0.5f * rock.wallKick);
       }
     }
+    out[i].landingCount = 0;
+    for (int k = 1; k < kSteps && StepTime(k) <= kDangerHorizon; ++k)
+      if (out[i].at[static_cast<size_t>(k)].y - r <= field.tankTop + kSafety)
+        out[i].landing[out[i].landingCount++] = static_cast<uint8_t>(k);
   }
 }
 
@@ -143,11 +190,12 @@ int AutoPlayer::ChooseTarget(const std::vector<Rock>& rocks, const std::vector<P
   int best = -1;
   float bestCost = std::numeric_limits<float>::infinity();
   const float dps = field.damagePerSecond > 0 ? field.damagePerSecond : 1.0f;
+  const DangerProfile danger(rocks, paths, FindThreats(paths, field), field);
   for (size_t i = 0; i < rocks.size(); ++i) {
     if (!rocks[i].shootable) continue;
     const float x = Clamp(InterceptX(rocks[i], paths[i], field), field);
     float cost = kDriveCost * std::fabs(x - field.tankX) + static_cast<float>(rocks[i].health) / dps +
-                 kDangerWeight * Danger(x, rocks, paths, field);
+                 kDangerWeight * danger(x);
     if (static_cast<int>(i) == previous) cost -= kStickiness;
     if (cost < bestCost) {
       bestCost = cost;
@@ -162,12 +210,12 @@ float AutoPlayer::ChooseTargetX(const std::vector<Rock>& rocks, const std::vecto
   if (target >= 0 && static_cast<size_t>(target) < rocks.size())
     aimX = InterceptX(rocks[static_cast<size_t>(target)], paths[static_cast<size_t>(target)], field);
   aimX = Clamp(aimX, field);
-  const float limit = std::max(field.halfWidth - kEdgeMargin, 0.0f);
   float best = aimX;
-  float bestCost = kDangerWeight * Danger(aimX, rocks, paths, field);
+  const Threats& threats = FindThreats(paths, field);
+  float bestCost = kDangerWeight * Danger(aimX, rocks, paths, threats, field);
   for (int c = 0; c < kCandidates && bestCost > 0; ++c) {
-    const float x = -limit + 2.0f * limit * static_cast<float>(c) / static_cast<float>(kCandidates - 1);
-    const float cost = kDangerWeight * Danger(x, rocks, paths, field) + std::fabs(x - aimX);
+    const float x = CandidateX(c, field);
+    const float cost = kDangerWeight * Danger(x, rocks, paths, threats, field) + std::fabs(x - aimX);
     if (cost < bestCost) {
       bestCost = cost;
       best = x;

@@ -64,10 +64,14 @@ class AutoPlayer : public engine::Behaviour {
   // Where a thing will be at each kStep from now: its fall under gravity and damping,
   // its bounces on the ground and the walls. A ground bounce sends a rock sideways at a
   // random speed; the path follows the mean and `spread` says how far either side of
-  // it the rock may be.
+  // it the rock may be. `landing` lists the steps soon enough to run from at which the
+  // thing is low enough to hit the tank (its landing window), found once a frame so
+  // that weighing a position costs only the things about to land.
   struct Path {
     std::array<engine::Vec2, kSteps> at{};
     std::array<float, kSteps> spread{};
+    std::array<uint8_t, kSteps> landing{};
+    size_t landingCount = 0;
   };
   static void Trajectories(const std::vector<Rock>& rocks, const Field& field, std::vector<Path>& out);
   // The rock to work on: the one the tank can reach safely and finish soonest; the

@@ -93,6 +93,35 @@ TEST(AutoPlayerDrive, PathsBounceOnTheGroundAndSpreadAfterwards) {
   EXPECT_GT(back.spread.back(), 0.0f);
 }
 
+// Only the steps soon enough to run from and low enough to reach the tank count as a
+// rock's landing window; a rock far above, or landing later, has none.
+TEST(AutoPlayerDrive, LandingWindowsHoldTheStepsLowOverTheTankSoon) {
+  Field field;
+  std::vector<AutoPlayer::Path> paths;
+  struct Case {
+    const char* what;
+    Rock rock;
+    bool lands;
+  };
+  const Case cases[] = {
+      {"falling onto the tank", Falling({0.1f, -2.0f}, {0, -3}), true},
+      {"resting high above", Sliding({0, 2}, {}), false},
+      {"falling from high, landing after the horizon", Falling({0, 4}, {0, 0}), false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    AutoPlayer::Trajectories({c.rock}, field, paths);
+    const AutoPlayer::Path& path = paths[0];
+    EXPECT_EQ(path.landingCount > 0, c.lands);
+    for (size_t n = 0; n < path.landingCount; ++n) {
+      const size_t k = path.landing[n];
+      EXPECT_GE(k, 1u) << "the present moment is no choice";
+      EXPECT_LE(static_cast<float>(k) * AutoPlayer::kStep, 0.6f + 1e-4f);
+      EXPECT_LE(path.at[k].y - c.rock.radius * 0.92f, field.tankTop + 0.15f + 1e-4f);
+    }
+  }
+}
+
 struct RunResult {
   bool started = false;
   int score = 0;
