@@ -13,13 +13,22 @@
 
 namespace app {
 
+namespace {
+// Taken while the program's statics are set up, before main runs.
+const std::chrono::steady_clock::time_point gProgramStart = std::chrono::steady_clock::now();
+}  // namespace
+
 RunReport::RunReport(engine::World& world)
     : world_(world), start_(std::chrono::steady_clock::now()), lastFrame_(start_) {}
 
 void RunReport::LateFrame() {
   const auto now = std::chrono::steady_clock::now();
-  figures_.worstFrameMs = std::max(figures_.worstFrameMs, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
+  if (!started_)
+    figures_.startupMs = std::chrono::duration<double, std::milli>(now - gProgramStart).count();
+  else
+    figures_.worstFrameMs = std::max(figures_.worstFrameMs, std::chrono::duration<double, std::milli>(now - lastFrame_).count());
   lastFrame_ = now;
+  started_ = true;
   figures_.wallSeconds = std::chrono::duration<double>(now - start_).count();
   figures_.frames = world_.time().frameCount;
   figures_.simSeconds = world_.time().unscaledTime;
@@ -60,6 +69,7 @@ std::string RunReport::ToJson(const RunFigures& f, const platform::Json* store) 
   j["simSeconds"] = f.simSeconds;
   j["objects"] = f.objects;
   j["wallSeconds"] = f.wallSeconds;
+  j["startupMs"] = f.startupMs;
   j["worstFrameMs"] = f.worstFrameMs;
   j["peakResidentMb"] = f.peakResidentMb;
   if (store) j["store"] = *store;

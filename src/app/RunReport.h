@@ -5,8 +5,10 @@
 //
 // Members: level, score, stars, medals, kills (meteor deaths in the current level),
 // killTarget, levelsCleared, deaths, frames, simSeconds, objects (scene objects alive at
-// the end, to see leaks over long runs), wallSeconds, worstFrameMs, peakResidentMb.
-// Everything but the last three (figures of the machine) is deterministic for a seed
+// the end, to see leaks over long runs), wallSeconds, startupMs (from the program's
+// start to the end of its first frame), worstFrameMs (the longest frame after that
+// one), peakResidentMb. Everything but the last four (figures of the machine) is
+// deterministic for a seed
 // with --fixed-dt. Then "store": every key of the preference store with its kind and value
 // at exit, as the session kept it (app/automation/StoreReport.h).
 #include <chrono>
@@ -35,6 +37,7 @@ struct RunFigures {
   double simSeconds = 0;
   int64_t objects = 0;
   double wallSeconds = 0;
+  double startupMs = 0;
   double worstFrameMs = 0;
   double peakResidentMb = 0;
 };
@@ -59,6 +62,7 @@ class RunReport : public engine::WorldSystem {
   const void* session_ = nullptr;
   int lastLevel_ = 0;
   bool wasLiving_ = false;
+  bool started_ = false;  // the first frame, the end of start-up, has been seen
 };
 
 }  // namespace app

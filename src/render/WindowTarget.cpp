@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <string_view>
+
 #include "engine/Log.h"
 #include "render/Screen.h"
 
@@ -21,8 +23,15 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int
     SDL_QuitSubSystem(SDL_INIT_VIDEO);
     return nullptr;
   }
-  t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
-  if (!t->renderer_) {
+  // The offscreen video driver's GL context is never swapped, and what it renders
+  // piles up in memory frame after frame; the software renderer stays flat there.
+  const char* driver = SDL_GetCurrentVideoDriver();
+  const bool offscreen = driver && std::string_view(driver) == "offscreen";
+  if (!offscreen)
+    t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  if (offscreen) {
+    t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
+  } else if (!t->renderer_) {
     engine::Log::Warning("no accelerated renderer ({0}); using the software renderer", SDL_GetError());
     t->renderer_ = SDL_CreateRenderer(t->window_, -1, SDL_RENDERER_SOFTWARE);
     t->software_ = true;
@@ -34,7 +43,8 @@ std::unique_ptr<WindowTarget> WindowTarget::Create(const std::string& title, int
   SDL_RendererInfo info;
   if (SDL_GetRendererInfo(t->renderer_, &info) == 0) {
     t->software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
-    engine::Log::Info("renderer: {0}", info.name);
+    engine::Log::Info(offscreen ? "renderer: {0} (the offscreen video driver draws in software)" : "renderer: {0}",
+                      info.name);
   }
   t->UpdateSize();
   return t;

@@ -23,7 +23,7 @@ TEST(RunReport, MembersComeInAFixedOrder) {
   std::vector<std::string> keys;
   for (const auto& item : j.items()) keys.push_back(item.key());
   const std::vector<std::string> expected{"level",  "score",  "stars",  "medals",     "kills",       "killTarget",
-                                          "levelsCleared", "deaths", "frames", "simSeconds", "objects", "wallSeconds", "worstFrameMs",
+                                          "levelsCleared", "deaths", "frames", "simSeconds", "objects", "wallSeconds", "startupMs", "worstFrameMs",
                                           "peakResidentMb"};
   EXPECT_EQ(keys, expected);
   EXPECT_EQ(j["level"], 4);
@@ -50,6 +50,7 @@ nlohmann::json BotRun(const fs::path& dir, int seed) {
   if (j.is_object()) {
     EXPECT_TRUE(j.contains("wallSeconds"));
     j.erase("wallSeconds");
+    j.erase("startupMs");
     j.erase("worstFrameMs");
     j.erase("peakResidentMb");
   }

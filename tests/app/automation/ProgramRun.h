@@ -33,7 +33,7 @@ class ProgramRun : public ::testing::Test {
   // The report without what the wall clock measured.
   static platform::Json Report(const std::string& text) {
     platform::Json r = platform::json::Parse(text);
-    for (const char* k : {"wallSeconds", "worstFrameMs", "peakResidentMb"}) r.erase(k);
+    for (const char* k : {"wallSeconds", "startupMs", "worstFrameMs", "peakResidentMb"}) r.erase(k);
     return r;
   }
   TempFolder dir;
