@@ -139,6 +139,10 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
       // The powerup button that asked for the ad hears this and applies its powerup.
       EventHandler::InvokePowerupByAd();
       return;
+    case AdTypeEnum::RewardedForUpgrade:
+      // The upgrade row that asked for the ad hears this and grants its level.
+      EventHandler::InvokeUpgradeByAd();
+      return;
     case AdTypeEnum::RewardedForCoinsOnGameOver:
       if (auto* old = ScreenOf<ReviveMenuOld>(MenuType::OldRevive)) old->CallbackOnStarsOnGameOver();
       return;

@@ -16,7 +16,20 @@
   X(revive, 6)                      \
   X(freeze_used, 7)                 \
   X(multi_used, 8)                  \
-  X(shield_used, 9)
+  X(shield_used, 9)                 \
+  X(rate, 10)                       \
+  X(health, 11)                     \
+  X(freeze_upgrade, 12)             \
+  X(multi_upgrade, 13)              \
+  X(shield_upgrade, 14)             \
+  X(damage, 15)                     \
+  X(info, 16)                       \
+  X(tiger_upgrade_1, 17)            \
+  X(tiger_upgrade_2, 18)            \
+  X(tiger_upgrade_3, 19)            \
+  X(granade_launcher_upgrade_1, 20) \
+  X(granade_launcher_upgrade_2, 21) \
+  X(granade_launcher_upgrade_3, 22)
 
 #define VELTRAX_ANALYTIC_PARAMETERS(X) \
   X(None, 0)                           \

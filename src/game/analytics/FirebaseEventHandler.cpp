@@ -1,12 +1,15 @@
 #include "game/analytics/FirebaseEventHandler.h"
 
+#include <string>
+
 #include "engine/Log.h"
 #include "platform/journal/Journal.h"
 
 namespace game {
 namespace {
 
-void Journal(std::string_view name, AnalyticParameter parameter, int value) {
+template <class Value>
+void Journal(std::string_view name, AnalyticParameter parameter, const Value& value) {
   if (!platform::Journal::enabled()) return;
   platform::Journal::Write("analytics", {{"name", name}, {"params", {{std::string(AnalyticParameterName(parameter)), value}}}});
 }
@@ -16,6 +19,12 @@ void Journal(std::string_view name, AnalyticParameter parameter, int value) {
 void FirebaseEventHandler::FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticParameter parameter, int value) {
   engine::Log::Info("analytics: {0} {1}={2}", AnalyticsEventName(event), AnalyticParameterName(parameter), value);
   Journal(AnalyticsEventName(event), parameter, value);
+}
+
+void FirebaseEventHandler::FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticParameter parameter,
+                                                 std::string_view value) {
+  engine::Log::Info("analytics: {0} {1}={2}", AnalyticsEventName(event), AnalyticParameterName(parameter), value);
+  Journal(AnalyticsEventName(event), parameter, std::string(value));
 }
 
 void FirebaseEventHandler::LogEvent(std::string_view eventName, AnalyticParameter parameter, int value) {

@@ -11,6 +11,8 @@ namespace game {
 class FirebaseEventHandler : public Singleton<FirebaseEventHandler> {
  public:
   void FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticParameter parameter, int value);
+  // The same with a text parameter (the upgrade popup's type name).
+  void FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticParameter parameter, std::string_view value);
   // A free-form event name ("level_complete_menu", "started_lv_3") that screens send
   // straight to the analytics service, with one integer parameter.
   static void LogEvent(std::string_view eventName, AnalyticParameter parameter, int value);

@@ -4,6 +4,7 @@
 
 #include "engine/CrashReporter.h"
 #include "engine/GameObject.h"
+#include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
@@ -55,6 +56,14 @@ void MainMenu::GameStartAction() {
     if (Cannon* cannon = spawner->_cannon.get()) cannon->gameObject().SetActive(true);
   gm->StartGame();
   if (MenuController* mc = MenuController::Instance()) mc->SwitchMenu(MenuType::Gameplay);
+}
+
+void MainMenu::ScaleInFireRate() {
+  ui::RectTransform* button = _fireRateUpgrade.get();
+  if (!button || button->gameObject().activeSelf()) return;
+  button->gameObject().SetActive(true);
+  button->transform().SetLocalScale({0, 0});
+  engine::Tweens().DOScale(button->transform(), 1.1f, 1).SetEase(engine::Ease::OutBack).SetUpdate(true);
 }
 
 void MainMenu::DisableParticalsOnMenuChange() {

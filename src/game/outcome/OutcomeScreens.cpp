@@ -184,6 +184,7 @@ void BuildMultiplierBar(GameObject& parent, LevelCompleteAnim& screen, Vec2 pos)
 
 const char* OutcomeScreens::PlainChoice(MenuType current) {
   if (current == MenuType::LevelComplete) return "ContinueButton";
+  if (current == MenuType::UpgradeTank) return "TankUpgradeButton";
   if (current != MenuType::Revive) return "";
   if (!RcPrefData::ShowNewRevivePanel())
     return GameData::Medals() >= ReviveMenuOld::MedalPrice() ? "ReviveMedalsButton" : "ReviveAdButton";

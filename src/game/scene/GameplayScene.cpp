@@ -13,6 +13,7 @@
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/ScreenSides.h"
 #include "game/outcome/OutcomeScreens.h"
+#include "game/progression/ProgressionScreens.h"
 #include "game/powerups/PowerupSpawner.h"
 #include "game/powerups/PowerupTemplates.h"
 #include "game/progression/TankDataScriptable.h"
@@ -177,6 +178,7 @@ void GameplayScene::RegisterTemplates(World& world) {
 void GameplayScene::Register(World& world, Extension extension) {
   RegisterTemplates(world);
   OutcomeScreens::RegisterFactories();
+  ProgressionScreens::RegisterFactories();
   SessionLinks::Install(&Links());
   MeteorHud::Install(&RockHud());
   world.RegisterScene(LoadingScene::kBuildIndex, LoadingScene::Build);

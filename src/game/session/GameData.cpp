@@ -87,7 +87,8 @@ std::string GameData::TankUpgradeKey(std::string_view tankName, int32_t tankInde
   return std::string(tankName) + std::to_string(tankIndex) + "upgrade";
 }
 int32_t GameData::TankUpgradeLevel(std::string_view tankName, int32_t tankIndex) {
-  return GetInt(TankUpgradeKey(tankName, tankIndex));
+  const int32_t level = GetInt(TankUpgradeKey(tankName, tankIndex));
+  return level < 0 ? 0 : (level > kMaxTankUpgradeLevel ? kMaxTankUpgradeLevel : level);
 }
 void GameData::SetTankUpgradeLevel(std::string_view tankName, int32_t tankIndex, int32_t level) {
   SetInt(TankUpgradeKey(tankName, tankIndex), level);

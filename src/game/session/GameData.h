@@ -95,7 +95,9 @@ class GameData {
   static int64_t Minutes(int64_t value) { return value * 60; }
   static int64_t Hours(int64_t value) { return value * 3600; }
 
-  // Tank upgrade level: key = tank name + tank index + "upgrade", default 0.
+  // Tank upgrade level: key = tank name + tank index + "upgrade", default 0, read as
+  // 0 to kMaxTankUpgradeLevel whatever the store holds.
+  static constexpr int32_t kMaxTankUpgradeLevel = 3;
   static std::string TankUpgradeKey(std::string_view tankName, int32_t tankIndex);
   static int32_t TankUpgradeLevel(std::string_view tankName, int32_t tankIndex);
   static void SetTankUpgradeLevel(std::string_view tankName, int32_t tankIndex, int32_t level);

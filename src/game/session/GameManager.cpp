@@ -75,10 +75,11 @@ void GameManager::Awake() {
   const int hz = platform::Device::refreshRate();
   platform::Device::SetTargetFrameRate(hz >= 60 ? 60 : hz);
 
-  const int tank = GetTankIndex();
-  if (static_cast<size_t>(tank) < _tankDataScriptable->Tanks.size()) {
-    TankProperties& props = _tankDataScriptable->Tanks[static_cast<size_t>(tank)];
-    props.UpgradeLevel = GameData::TankUpgradeLevel(props.name, tank);
+  // Every tank, not only the equipped one: the free tank-upgrade offer and the garage
+  // read the others' levels too.
+  for (size_t i = 0; i < _tankDataScriptable->Tanks.size(); ++i) {
+    TankProperties& props = _tankDataScriptable->Tanks[i];
+    props.UpgradeLevel = GameData::TankUpgradeLevel(props.name, static_cast<int32_t>(i));
   }
 
   platform::Device::SetNeverSleep(true);
@@ -400,7 +401,9 @@ bool GameManager::TankUpgradeOfferDue(bool afterComplete) const {
   const bool wanted = afterComplete ? d.showAfterComplete : d.showAfterLost;
   if (!wanted || _currentLevel < d.levelToShow) return false;
   if (!_tankDataScriptable || _tankDataScriptable->Tanks.empty()) return false;
-  return _tankDataScriptable->Tanks[0].UpgradeLevel <= 0 && GameData::Retries() >= d.failureCount;
+  // The store, not the run-time copy: the offer is for tank 0 whichever tank is equipped.
+  return GameData::TankUpgradeLevel(_tankDataScriptable->Tanks[0].name, 0) <= 0 &&
+         GameData::Retries() >= d.failureCount;
 }
 
 void GameManager::OpenReviveMenu() {
@@ -411,6 +414,10 @@ void GameManager::OpenReviveMenu() {
     Links().SetTankUpgradeType(TankUpgradeType::gameOver);
     return;
   }
+  OpenReviveScreen();
+}
+
+void GameManager::OpenReviveScreen() {
   Links().OpenScreen(SessionScreen::Revive);
   EventHandler::InvokePauseAction(true);
   SoundController::PlaySound(AudioType::Gameover);

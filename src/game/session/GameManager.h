@@ -161,6 +161,9 @@ class GameManager : public engine::Behaviour {
   // The level band in use (the last one once the index has run past the end).
   const BombDataObject& GetLevelData() const;
   void OpenReviveMenu();
+  // What a loss does when no tank-upgrade offer stands in: the revive screen, the game
+  // paused, the game-over sound and one more step of reduced difficulty.
+  void OpenReviveScreen();
   void OpenAchivementPanel();
   void ShowTut(TutorialType tt);
   void SpawnMetorSpawner();
