@@ -4,6 +4,7 @@
 #include <map>
 
 #include "app/NumberText.h"
+#include "platform/device/UrlCheck.h"
 
 namespace app {
 
@@ -69,7 +70,11 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          o.windowHeight = static_cast<int>(h);
          return std::string();
        }},
-      {"--remote-config", text(o.remoteConfigUrl)},
+      {"--remote-config", [&o](const std::string& v) {
+         if (!platform::IsWebUrl(v)) return "--remote-config needs an http or https address, got '" + platform::LoggableUrl(v) + "'";
+         o.remoteConfigUrl = v;
+         return std::string();
+       }},
       {"--now", given(o.now, "--now", "a time with its zone, such as 2027-01-04T20:00:00Z")},
       {"--set", [&o](const std::string& v) { o.sets.push_back(v); return std::string(); }},
       {"--script", given(o.scriptPath, "--script", "a file name")},

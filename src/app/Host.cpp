@@ -11,6 +11,7 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "platform/host/HostLoop.h"
+#include "platform/net/RemoteConfig.h"
 #include "render/OffscreenTarget.h"
 #include "render/Renderer.h"
 #include "render/Screen.h"
@@ -31,6 +32,9 @@ int RunHost(const Options& given, const std::vector<WorldSetup>& setups) {
   Session session;
   if (int status = session.Start(given); status != Session::kContinue) return status;
   const Options& options = session.options();
+  // Without an address here the remote fetch asks the server the store names, if any.
+  platform::RemoteConfig::DefaultInstance().SetServerUrl(options.remoteConfigUrl);
+  platform::RemoteConfig::DefaultInstance().SetWaitForFetch(options.fixedDt);
 
   engine::Random::InitState(options.seedGiven ? options.seed : 1);
   engine::World world;
@@ -109,6 +113,8 @@ int RunHost(const Options& given, const std::vector<WorldSetup>& setups) {
   while (loop.Step()) {
   }
   world.SendApplicationQuit();
+  // A fetch still waiting on a slow server is stopped before the world goes.
+  platform::RemoteConfig::DefaultInstance().Reset();
   engine::Log::Info("ran {0} frames, {1} s", world.time().frameCount, world.time().unscaledTime);
   if (int status = session.Finish(world); status != 0) return status;
   if (wantShot && !shotTaken) {

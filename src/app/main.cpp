@@ -17,10 +17,6 @@ int main(int argc, char** argv) {
     std::fputs(app::Usage(), stdout);
     return 0;
   }
-  // The remote configuration service comes with its own work; until then the game runs
-  // on the built-in values and says so.
-  if (!parsed.options.remoteConfigUrl.empty())
-    std::fprintf(stderr, "veltrax: --remote-config is not available yet; using the built-in values\n");
   app::ReportFile report(parsed.options.reportPath);
   std::vector<app::WorldSetup> setups;
   if (report.requested()) setups.push_back(report.Setup());

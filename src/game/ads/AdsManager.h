@@ -9,9 +9,11 @@
 // go through the same paths a network's would, so every reward flow can be played.
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
+#include "game/ads/AdNetwork.h"
 #include "game/ads/AdTypeEnum.h"
 #include "game/session/Singleton.h"
 #include "platform/automation/ScriptedAdOutcomes.h"
@@ -27,6 +29,10 @@ class AdsManager : public Singleton<AdsManager> {
   // Build-time switch: shorter wall-clock periods, quieter reports.
   static inline bool testMode = false;
   bool bannerAdEnabled = true;
+  bool appOpenAdAdEnabled = true;
+  // The networks in order of preference: entry 0 is the primary network, entry 1 the
+  // secondary one. The remote network order rewrites entries in place.
+  std::vector<AdNetwork> adNetworkType = {AdNetwork::AdMob, AdNetwork::Unity};
   bool interstitialAdEnabled = true;
   bool rewardedAdEnabled = true;
   bool isBannerAdShow = false;

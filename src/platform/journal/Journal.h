@@ -19,6 +19,7 @@
 //   level_up      level (after the level-up), bossStage
 //   death         level, byBomb
 //   revive        level
+//   remote_config url, outcome: success | failed | timed_out, keys (count) or error
 #include <filesystem>
 #include <string>
 #include <string_view>
