@@ -9,6 +9,7 @@
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/audio/SoundController.h"
 #include "game/menus/MenuScreens.h"
+#include "game/menus/Toast.h"
 #include "game/meteors/Game.h"
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/ScreenSides.h"
@@ -80,6 +81,7 @@ void BuildServices(World& world) {
   // App-wide services: the first copy survives scene reloads, later ones remove themselves.
   world.CreateGameObject("AdsManager")->AddComponent<AdsManager>()->withDoNotDestroy = true;
   world.CreateGameObject("FirebaseEventHandler")->AddComponent<FirebaseEventHandler>()->withDoNotDestroy = true;
+  Toast::Build(world);
 }
 
 void BuildBackground(World& world) {

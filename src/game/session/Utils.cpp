@@ -47,6 +47,7 @@ void Utils::DestroyObject(engine::GameObject& parent) {
 }
 
 void Utils::SetToastSink(ToastSink sink) { Sink() = std::move(sink); }
+bool Utils::HasToastSink() { return static_cast<bool>(Sink()); }
 
 void Utils::ShowToast(std::string_view message, float seconds) {
   engine::Log::Info("toast: {0}", message);

@@ -42,6 +42,7 @@ class Utils {
   // only logged.
   using ToastSink = std::function<void(std::string_view message, float seconds)>;
   static void SetToastSink(ToastSink sink);
+  static bool HasToastSink();
   // Shows a short message for `seconds` through the installed sink (else only logs it).
   static void ShowToast(std::string_view message, float seconds);
 };
