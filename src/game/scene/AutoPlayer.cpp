@@ -18,7 +18,10 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorStyle.h"
 #include "game/outcome/OutcomeScreens.h"
+#include "game/progression/Costs.h"
+#include "game/progression/UpgradeScript.h"
 #include "game/scene/PlayAreaLayout.h"
+#include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "game/session/Tags.h"
 #include "game/tank/BulletData.h"
@@ -368,6 +371,7 @@ void AutoPlayer::PressScreenButton() {
     const Menu* outcome = mc->GetMenu(current);
     if (!outcome || !outcome->gameObject().activeInHierarchy()) return;
     _sincePress = 0;
+    if (current == MenuType::LevelComplete) BuyUpgrades();
     events->Tap(choice);
     return;
   }
@@ -375,6 +379,37 @@ void AutoPlayer::PressScreenButton() {
   if (!screen || !screen->gameObject().activeInHierarchy()) return;
   _sincePress = 0;
   events->Tap(MenuScreens::CloseButtonName(current));
+}
+
+std::optional<UpgradeType> AutoPlayer::CheapestUpgrade(int32_t stars) {
+  static constexpr UpgradeType kOrder[] = {UpgradeType::BULLETDAMAGE, UpgradeType::BULLET,     UpgradeType::HEALTH,
+                                           UpgradeType::SHIELDTIME,   UpgradeType::FREEZETIME, UpgradeType::BULLETTIME};
+  std::optional<UpgradeType> best;
+  int32_t bestPrice = 0;
+  for (UpgradeType t : kOrder) {
+    const int32_t price = Costs::GetCost(t);
+    if (price < 0 || price > stars || (best && price >= bestPrice)) continue;
+    best = t;
+    bestPrice = price;
+  }
+  return best;
+}
+
+void AutoPlayer::BuyUpgrades() {
+  if (GameData::GetInt(kBuySwitch) != 1) return;
+  if (!_shopper) {
+    engine::GameObject* holder = world().CreateGameObject("BotUpgradeRow", &gameObject());
+    _shopper = holder->AddComponent<UpgradeScript>();
+  }
+  UpgradeScript* row = _shopper.get();
+  // Every price rises with its purchase, so the loop ends; the bound is for a store
+  // holding prices of 0.
+  for (int bought = 0; bought < 100; ++bought) {
+    const std::optional<UpgradeType> next = CheapestUpgrade(GameData::Stars());
+    if (!next) return;
+    row->_upgradeType = *next;
+    row->ApplyUpgrade(*next, false);
+  }
 }
 
 void AutoPlayer::OnDisable() { Lift(); }

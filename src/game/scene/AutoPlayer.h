@@ -8,16 +8,21 @@
 // fixed frame times.
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
+#include "engine/Object.h"
+#include "game/progression/UpgradeType.h"
 
 namespace engine {
 class GameObject;
 }
 
 namespace game {
+
+class UpgradeScript;
 
 class AutoPlayer : public engine::Behaviour {
  public:
@@ -88,8 +93,16 @@ class AutoPlayer : public engine::Behaviour {
   void Update() override;
   void OnDisable() override;
 
+  // With the store switch kBuySwitch at 1 (`--set BotBuysUpgrades=1`) the bot spends
+  // its stars on a screen between levels, cheapest upgrade first, while they last.
+  static constexpr const char* kBuySwitch = "BotBuysUpgrades";
+  // The cheapest upgrade the stars pay for; ties go to damage, fire rate, health,
+  // shield, freeze, then power missiles. None when nothing is affordable.
+  static std::optional<UpgradeType> CheapestUpgrade(int32_t stars);
+
  private:
   void Play();
+  void BuyUpgrades();
   void PressScreenButton();
   void Lift();
   void CollectBombs();
@@ -97,6 +110,8 @@ class AutoPlayer : public engine::Behaviour {
   bool _down = false;
   engine::Vec2 _finger{};
   float _sincePress = 0;
+  // An upgrade row of the bot's own, without a face, that buys as a row on a screen does.
+  engine::Ref<UpgradeScript> _shopper;
   std::vector<Rock> _rocks;
   std::vector<Path> _paths;
   std::vector<const void*> _rockIds;  // identity of each entry of _rocks, to keep a target

@@ -3,10 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <optional>
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "game/progression/Costs.h"
 #include "game/scene/AutoPlayer.h"
 #include "game/scene/AutoStart.h"
 #include "game/session/GameData.h"
@@ -163,6 +166,31 @@ TEST(AutoPlayRun, SameSeedPlaysTheSameRun) {
   const RunResult b = PlayHeadless(3, 15);
   EXPECT_GT(a.score, 0);
   EXPECT_EQ(a, b);
+}
+
+// Between levels the bot buys the cheapest upgrade its stars pay for; equal prices go
+// to damage first and power missiles last.
+TEST(AutoPlayerShopping, ChoosesTheCheapestAffordableUpgrade) {
+  testing_support::FreshGame fresh;
+  struct Case {
+    std::array<int, 6> prices;  // BULLET, HEALTH, FREEZETIME, BULLETTIME, SHIELDTIME, BULLETDAMAGE
+    int stars;
+    std::optional<UpgradeType> choice;
+  };
+  const Case cases[] = {
+      {{150, 150, 150, 150, 150, 150}, 150, UpgradeType::BULLETDAMAGE},
+      {{150, 150, 150, 150, 150, 172}, 200, UpgradeType::BULLET},
+      {{172, 150, 150, 150, 150, 172}, 200, UpgradeType::HEALTH},
+      {{172, 172, 150, 150, 150, 172}, 200, UpgradeType::SHIELDTIME},
+      {{172, 172, 172, 150, 172, 172}, 160, UpgradeType::BULLETTIME},
+      {{300, 200, 900, 900, 900, 250}, 260, UpgradeType::HEALTH},
+      {{150, 150, 150, 150, 150, 150}, 149, std::nullopt},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.stars);
+    for (int t = 0; t < 6; ++t) Costs::SetCost(static_cast<UpgradeType>(t), c.prices[static_cast<size_t>(t)]);
+    EXPECT_EQ(AutoPlayer::CheapestUpgrade(c.stars), c.choice);
+  }
 }
 
 }  // namespace
