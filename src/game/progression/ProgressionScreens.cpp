@@ -42,7 +42,7 @@ struct Look {
 constexpr Look kLooks[] = {{"FIRE RATE", sprites::kBullets, palette::kStar},
                            {"HEALTH", sprites::kHeart, palette::kHeart},
                            {"FREEZE", sprites::kSnowflake, palette::kShield},
-                           {"POWER MISSILES", sprites::kMissile, palette::kWhite},
+                           {"MISSILES", sprites::kMissile, palette::kWhite},
                            {"SHIELD", sprites::kShield, palette::kShield},
                            {"DAMAGE", sprites::kBullet, palette::kButtonDanger}};
 
@@ -176,10 +176,12 @@ Menu* ProgressionScreens::BuildUpgrades(GameObject& canvasRoot) {
   auto* menu = root.AddComponent<PlaceholderMenu>();
   menu->_type = MenuType::RegularUpgrade;
   menu->backAction = &MenuController::CloseTop;
-  GameObject& panel = Panel(root, "UPGRADES", {900, 1240}, palette::kButtonPrimary);
+  GameObject& panel = Panel(root, "UPGRADES", {900, 1380}, palette::kButtonPrimary);
   UpgradeInfo* info = nullptr;
   for (const auto& child : canvasRoot.children())
     if (child->name() == "UpgradeInfoScreen") info = child->GetComponent<UpgradeInfo>();
+  // The popup opens over the rows, so it draws after them.
+  if (info) info->gameObject().SetSiblingIndex(canvasRoot.children().size() - 1);
   const UpgradeType order[] = {UpgradeType::BULLET,     UpgradeType::BULLETDAMAGE, UpgradeType::HEALTH,
                                UpgradeType::FREEZETIME, UpgradeType::BULLETTIME,   UpgradeType::SHIELDTIME};
   float y = -130;
