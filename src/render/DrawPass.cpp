@@ -40,15 +40,23 @@ DrawPass::DrawPass(DrawList& list, SpriteAtlas& atlas, Font& font, Affine2 space
   list_.SetClip(false);
 }
 
+engine::Vec2 DrawPass::InverseSize(const SpriteInfo& info) const {
+  const auto& pages = atlas_.pages();
+  const size_t page = static_cast<size_t>(info.page);
+  if (page >= pages.size() || pages[page].width <= 0 || pages[page].height <= 0)
+    return {1.0f / SpriteAtlas::kPageSize, 1.0f / SpriteAtlas::kPageSize};
+  return {1.0f / static_cast<float>(pages[page].width), 1.0f / static_cast<float>(pages[page].height)};
+}
+
 void DrawPass::EmitPart(Sprite s, Rect rect, Rect part, Color tint, const Affine2& m, bool flipX, bool flipY) {
   if (rect.w == 0 || rect.h == 0 || tint.a <= 0) return;
   const SpriteInfo& info = atlas_.Info(s);
-  const float inv = 1.0f / SpriteAtlas::kPageSize;
+  const engine::Vec2 inv = InverseSize(info);
   // Half a texel in from the sprite's edge, so filtering never reads the padding.
   float sx = static_cast<float>(info.x) + 0.5f, sw = static_cast<float>(info.width) - 1.0f;
   float sy = static_cast<float>(info.y) + 0.5f, sh = static_cast<float>(info.height) - 1.0f;
-  float uL = (sx + part.x * sw) * inv, uR = (sx + (part.x + part.w) * sw) * inv;
-  float vBottom = (sy + (1 - part.y) * sh) * inv, vTop = (sy + (1 - part.y - part.h) * sh) * inv;
+  float uL = (sx + part.x * sw) * inv.x, uR = (sx + (part.x + part.w) * sw) * inv.x;
+  float vBottom = (sy + (1 - part.y) * sh) * inv.y, vTop = (sy + (1 - part.y - part.h) * sh) * inv.y;
   if (flipX) std::swap(uL, uR);
   if (flipY) std::swap(vBottom, vTop);
   Affine2 full = toPixels_ * m;
@@ -88,7 +96,7 @@ void DrawPass::DrawSliced(Sprite s, Rect rect, Color tint, float borderScale, co
 void DrawPass::DrawTriangles(Sprite s, const PassVertex* v, size_t count, const Affine2& m) {
   static thread_local std::vector<DrawVertex> scratch;
   const SpriteInfo& info = atlas_.Info(s);
-  const float inv = 1.0f / SpriteAtlas::kPageSize;
+  const engine::Vec2 inv = InverseSize(info);
   float sx = static_cast<float>(info.x) + 0.5f, sw = static_cast<float>(info.width) - 1.0f;
   float sy = static_cast<float>(info.y) + 0.5f, sh = static_cast<float>(info.height) - 1.0f;
   Affine2 full = toPixels_ * m;
@@ -96,8 +104,8 @@ void DrawPass::DrawTriangles(Sprite s, const PassVertex* v, size_t count, const 
   for (size_t i = 0; i < count; ++i) {
     Vec2 p = full.Apply(v[i].position);
     const Color& c = v[i].color;
-    scratch.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), (sx + v[i].uv.x * sw) * inv,
-                       (sy + (1 - v[i].uv.y) * sh) * inv});
+    scratch.push_back({p.x, p.y, Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a), (sx + v[i].uv.x * sw) * inv.x,
+                       (sy + (1 - v[i].uv.y) * sh) * inv.y});
   }
   // The white sprite needs no texture; untextured triangles also blend their vertex
   // colours on every backend, which textured ones do not in SDL's software renderer.

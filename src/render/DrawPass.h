@@ -64,6 +64,8 @@ class DrawPass {
  private:
   void ApplyClip();
   void EmitPart(Sprite s, Rect rect, Rect part, Color tint, const Affine2& m, bool flipX, bool flipY);
+  // 1 / the width and height of the atlas page `info` is on, to turn texels into UVs.
+  engine::Vec2 InverseSize(const SpriteInfo& info) const;
   DrawList& list_;
   SpriteAtlas& atlas_;
   Font& font_;

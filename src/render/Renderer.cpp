@@ -88,8 +88,17 @@ void Renderer::SyncTextures() {
   const auto& pages = atlas_.pages();
   pages_.resize(pages.size(), nullptr);
   pageVersions_.resize(pages.size(), 0);
+  pageHeights_.resize(pages.size(), 0);
   for (size_t i = 0; i < pages.size(); ++i) {
-    if (!pages_[i]) pages_[i] = MakeTexture(target_.sdl(), pages[i].width, pages[i].height);
+    if (pages_[i] && pageHeights_[i] != pages[i].height) {
+      SDL_DestroyTexture(pages_[i]);
+      pages_[i] = nullptr;
+    }
+    if (!pages_[i]) {
+      pages_[i] = MakeTexture(target_.sdl(), pages[i].width, pages[i].height);
+      pageHeights_[i] = pages[i].height;
+      pageVersions_[i] = 0;
+    }
     if (pages_[i] && pageVersions_[i] != pages[i].version) {
       SDL_UpdateTexture(pages_[i], nullptr, pages[i].pixels.data(), pages[i].width * 4);
       pageVersions_[i] = pages[i].version;

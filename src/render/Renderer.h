@@ -80,6 +80,7 @@ class Renderer {
   std::vector<Item> items_;
   std::vector<SDL_Texture*> pages_;
   std::vector<uint64_t> pageVersions_;
+  std::vector<int> pageHeights_;  // a page that grew needs a taller texture
   SDL_Texture* glyphTexture_ = nullptr;
   uint64_t glyphVersion_ = 0;
   Stats stats_;

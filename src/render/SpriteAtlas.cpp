@@ -68,8 +68,7 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
   }
   if (pages_.empty() || shelfY_ + ph > kPageSize) {
     AtlasPage p;
-    p.width = p.height = kPageSize;
-    p.pixels.assign(static_cast<size_t>(kPageSize) * kPageSize, 0u);
+    p.width = kPageSize;
     pages_.push_back(std::move(p));
     shelfX_ = shelfY_ = kPadding;
     shelfH_ = 0;
@@ -79,6 +78,13 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
   y = shelfY_;
   shelfX_ += pw;
   shelfH_ = std::max(shelfH_, ph);
+  AtlasPage& last = pages_.back();
+  const int rows = std::min((y + ph + kPageRows - 1) / kPageRows * kPageRows, kPageSize);
+  if (rows > last.height) {
+    // Rows are whole, so growing keeps every sprite already painted where it is.
+    last.height = rows;
+    last.pixels.resize(static_cast<size_t>(kPageSize) * static_cast<size_t>(rows), 0u);
+  }
   return true;
 }
 

@@ -18,6 +18,8 @@ namespace render {
 
 using PaintFn = std::function<void(Painter&)>;
 
+// A page is kPageSize wide and only as tall as the rows its sprites use (it grows in
+// steps of kPageRows as sprites are added), so a page with a few sprites costs little.
 struct AtlasPage {
   int width = 0, height = 0;
   std::vector<uint32_t> pixels;  // RGBA8 as bytes r,g,b,a in memory order
@@ -27,6 +29,7 @@ struct AtlasPage {
 class SpriteAtlas {
  public:
   static constexpr int kPageSize = 2048;
+  static constexpr int kPageRows = 64;
 
   SpriteAtlas();  // registers the basic sprite set (render/BasicSprites.h)
   // The process-wide atlas the renderer draws from (a service locator).

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "render/BasicSprites.h"
 #include "render/SpriteAtlas.h"
@@ -68,6 +70,46 @@ TEST(SpriteAtlas, RegisteredSpritesArePaintedByTheNextBakeWithoutDisturbingOther
   EXPECT_NEAR(centre.a, 1.0f, 0.01f);
   EXPECT_EQ(atlas.SpritePixel(late, 0, 0).a, 0.0f);  // outside the disc
   EXPECT_EQ(atlas.SpritePixel(star, 64, 64), before);
+}
+
+// Pages are only as tall as their sprites need, in whole steps, and a page that grows
+// for a late sprite keeps what it held.
+TEST(SpriteAtlas, PagesAreSizedToTheRowsTheirSpritesUse) {
+  render::SpriteAtlas atlas;
+  atlas.Bake();
+  const auto heights = [&] {
+    std::vector<int> h;
+    for (const render::AtlasPage& p : atlas.pages()) h.push_back(p.height);
+    return h;
+  };
+  const auto check = [&] {
+    std::vector<int> used(atlas.pages().size(), 0);
+    for (size_t i = 0; i < atlas.size(); ++i) {
+      const render::SpriteInfo& info = atlas.Info({static_cast<int32_t>(i)});
+      used[static_cast<size_t>(info.page)] = std::max(used[static_cast<size_t>(info.page)], info.y + info.height);
+    }
+    for (size_t p = 0; p < used.size(); ++p) {
+      const render::AtlasPage& page = atlas.pages()[p];
+      SCOPED_TRACE(p);
+      EXPECT_EQ(page.width, render::SpriteAtlas::kPageSize);
+      EXPECT_EQ(page.height % render::SpriteAtlas::kPageRows, 0);
+      EXPECT_GE(page.height, used[p]);
+      EXPECT_LT(page.height - used[p], 2 * render::SpriteAtlas::kPageRows) << "no more rows than the sprites need";
+      EXPECT_EQ(page.pixels.size(), static_cast<size_t>(page.width) * static_cast<size_t>(page.height));
+    }
+  };
+  check();
+  const std::vector<int> before = heights();
+  const render::Sprite star = atlas.Find(render::sprites::kStar);
+  const Color starPixel = atlas.SpritePixel(star, 64, 64);
+  const render::Sprite tall = atlas.Register("test_tall", 300, 400, [](render::Painter& p) {
+    p.Fill(render::Shape::Circle(p.centre(), 100), Color::Hex(0xCC3366));
+  });
+  atlas.Bake();
+  check();
+  EXPECT_GT(heights().back(), before.back()) << "the last page grew for the tall sprite";
+  EXPECT_NEAR(atlas.SpritePixel(tall, 150, 200).r, 0.8f, 0.01f);
+  EXPECT_EQ(atlas.SpritePixel(star, 64, 64), starPixel);
 }
 
 TEST(SpriteAtlas, DuplicateNamesKeepTheFirstAndUnknownReadsAsWhite) {
