@@ -12,7 +12,8 @@ const char* Usage() {
   return "usage: veltrax [--data-dir DIR] [--headless] [--seed N] [--frames N | --seconds S]\n"
          "               [--fixed-dt] [--autostart] [--bot] [--screenshot PATH --screenshot-at S]\n"
          "               [--report PATH] [--window WxH] [--remote-config URL] [--offline]\n"
-         "               [--test-mode] [--demo]\n"
+         "               [--test-mode] [--demo] [--ads completed|skipped|load-fail|show-fail]\n"
+         "               [--consent ok|decline|error]\n"
          "               [--now TIME] [--set KEY=VALUE]... [--script FILE] [--record FILE]\n"
          "               [--replay FILE] [--journal FILE]\n";
 }
@@ -46,6 +47,18 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       return std::string();
     });
   };
+  auto oneOf = [](std::string& field, const char* flag, std::vector<std::string> names) {
+    return Handler([&field, flag, names](const std::string& v) {
+      for (const std::string& n : names)
+        if (v == n) {
+          field = v;
+          return std::string();
+        }
+      std::string list;
+      for (const std::string& n : names) list += (list.empty() ? "" : "|") + n;
+      return std::string(flag) + " needs " + list + ", got '" + v + "'";
+    });
+  };
   std::map<std::string, Handler> valued = {
       {"--data-dir", text(o.dataDir)},
       {"--seed", [&o](const std::string& v) {
@@ -75,6 +88,8 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
          o.remoteConfigUrl = v;
          return std::string();
        }},
+      {"--ads", oneOf(o.ads, "--ads", {"completed", "skipped", "load-fail", "show-fail"})},
+      {"--consent", oneOf(o.consent, "--consent", {"ok", "decline", "error"})},
       {"--now", given(o.now, "--now", "a time with its zone, such as 2027-01-04T20:00:00Z")},
       {"--set", [&o](const std::string& v) { o.sets.push_back(v); return std::string(); }},
       {"--script", given(o.scriptPath, "--script", "a file name")},

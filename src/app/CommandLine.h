@@ -24,6 +24,8 @@ struct Options {
   int windowWidth = 540, windowHeight = 960;
   std::string remoteConfigUrl;
   bool offline = false;
+  std::string ads = "completed";  // what the simulated ad networks do with every ad
+  std::string consent = "ok";     // the player's answer to the simulated consent form
   bool testMode = false;
   bool demo = false;
   bool help = false;

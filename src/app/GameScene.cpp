@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/ads/GdprScript.h"
+#include "game/ads/SimulatedAdNetwork.h"
 #include "game/scene/AutoPlayer.h"
 #include "game/scene/AutoStart.h"
 #include "game/scene/GameplayScene.h"
@@ -14,6 +16,10 @@ GameScene::GameScene(engine::World& world, const Options& options)
     : physics_(std::make_unique<physics::PhysicsWorld2D>(world)) {
   // Headless runs stay silent and never touch a sound device.
   if (!options.headless) audioOpened_ = platform::AudioDevice::Open();
+  // The command line checked both names.
+  game::SimulatedAdNetwork::settings.outcome =
+      game::ParseSimulatedAdOutcome(options.ads).value_or(game::SimulatedAdOutcome::Completed);
+  game::GdprScript::simulatedAnswer = game::GdprScript::ParseAnswer(options.consent).value_or(game::GdprScript::Answer::Ok);
   // The bot plays runs, so it starts them too.
   const bool autostart = options.autostart || options.bot;
   const bool bot = options.bot;

@@ -1,6 +1,6 @@
 #pragma once
 // A fresh process (support/FreshProcess.h) and the game's own process-wide settings:
-// stand-in ads that complete unless a case scripts otherwise, analytics on, and no
+// simulated ad networks whose ads complete unless a case scripts otherwise, analytics on, and no
 // retry ads counted yet.
 #include <cstdint>
 
@@ -18,7 +18,8 @@ class FreshGame : public FreshProcess {
  private:
   static void Reset() {
     game::AdsManager::testMode = false;
-    game::AdsManager::defaultTestAdOutcome = platform::AdOutcome::Completed;
+    game::SimulatedAdNetwork::settings = {};
+    game::GdprScript::simulatedAnswer = game::GdprScript::Answer::Ok;
     game::MenuController::retryAdCount = 0;
   }
 };

@@ -7,6 +7,7 @@
 #include "render/BasicSprites.h"
 #include "render/Palette.h"
 #include "render/SpriteAtlas.h"
+#include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -30,7 +31,7 @@ const char* KindLabel(AdType kind) {
 }
 }  // namespace
 
-engine::GameObject* TestAdOverlay::Create(engine::World& world, AdTypeEnum placement, AdType kind) {
+engine::GameObject* TestAdOverlay::Create(engine::World& world, AdTypeEnum placement, AdType kind, void (*onClose)()) {
   ui::Canvas* canvas = ui::UIFactory::CreateCanvas(world, "TestAdOverlay", kSortingOrder);
   engine::GameObject& root = canvas->gameObject();
 
@@ -57,6 +58,32 @@ engine::GameObject* TestAdOverlay::Create(engine::World& world, AdTypeEnum place
   ui::Image* badge = ui::UIFactory::CreateImage(p, "TestAdIcon", render::SpriteAtlas::Default().Find(render::sprites::kGift),
                                                 {120, 120});
   badge->rectTransform()->anchoredPosition = {0, -290};
+
+  ui::Button* close = ui::UIFactory::CreateButton(root, kCloseButton, "CLOSE", {300, 110}, palette::kButtonSecondary);
+  close->rectTransform()->anchoredPosition = {0, -520};
+  if (onClose) close->onClick.AddListener(onClose);
+  return &root;
+}
+
+engine::GameObject* TestAdOverlay::CreateView(engine::World& world, AdTypeEnum placement, AdType kind) {
+  const bool banner = kind == AdType::Banner;
+  ui::Canvas* canvas = ui::UIFactory::CreateCanvas(world, banner ? "TestBannerAd" : "TestNativeAd", kSortingOrder - 1);
+  engine::GameObject& root = canvas->gameObject();
+  ui::Image* strip = ui::UIFactory::CreatePanel(root, "TestAdView", banner ? engine::Vec2{1080, 150} : engine::Vec2{900, 260},
+                                                palette::Shade(palette::kInk, 0.9f));
+  strip->raycastTarget = false;
+  ui::RectTransform* rt = strip->rectTransform();
+  if (banner) {
+    rt->anchorMin = rt->anchorMax = {0.5f, 0.0f};
+    rt->pivot = {0.5f, 0.0f};
+    rt->anchoredPosition = {0, 0};
+  } else {
+    rt->anchoredPosition = {0, 90};
+  }
+  ui::Text* label = ui::UIFactory::CreateText(strip->gameObject(), "TestAdViewLabel",
+                                              "TEST AD  " + std::string(KindLabel(kind)) + "  " + std::string(AdTypeEnumName(placement)),
+                                              {860, 120}, palette::kSmallSize);
+  label->raycastTarget = false;
   return &root;
 }
 

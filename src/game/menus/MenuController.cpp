@@ -169,6 +169,8 @@ void MenuController::Update() { GetMobileInput(); }
 void MenuController::GetMobileInput() {
   if (!platform::Input::GetKeyDown(platform::KeyCode::Escape)) return;
   if (LoadingPanel* loading = LoadingPanel::Instance(); loading && loading->IsLoadingActive()) return;
+  // A full-screen ad takes the back key too.
+  if (const AdsManager* ads = AdsManager::Instance(); ads && ads->isAdShowing) return;
   if (backBtnDisabled) return;
   RunBackAction(_currentMenu);
 }

@@ -85,8 +85,12 @@ TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
     else if (type == "ad_outcome") events.push_back("ad " + j["placement"].get<std::string>() + " " + j["result"].get<std::string>());
     else if (type != "analytics") events.push_back(type);
   }
-  EXPECT_EQ(events, (std::vector<std::string>{"open Main", "switch Gameplay", "death", "open Revive", "ad_request",
-                                              "ad RewardedForRevive completed", "revive", "close Revive"}));
+  // The three interstitials are preloaded once the networks have started.
+  EXPECT_EQ(events, (std::vector<std::string>{"open Main", "ad_request", "ad_request", "ad_request",
+                                              "ad Interstitial loaded", "ad InterstitialForHome loaded",
+                                              "ad InterstitialForRetry loaded", "switch Gameplay", "death", "open Revive",
+                                              "ad_request", "ad RewardedForRevive loaded", "ad RewardedForRevive completed",
+                                              "revive", "close Revive"}));
 }
 
 TEST_F(HarnessRun, MeasuredFrameTimesReplayExactly) {

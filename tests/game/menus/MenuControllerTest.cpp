@@ -251,7 +251,11 @@ TEST_P(BannerTable, FollowsTheCurrentScreen) {
     gm->_tankDataScriptable = std::make_shared<game::TankDataScriptable>(tanks);
   });
   BuildMenus();
-  Frames(3);  // the home screen's own check has run
+  // A network that answers at once, so the frames below are the menu controller's own.
+  game::SimulatedAdNetwork::settings.loadSeconds = 0;
+  game::RcPrefData::SetBannerAdEnabled(true);  // the manager starts from the stored switch
+  ads->InitializeAdNetworkHandler();
+  Frames(30);  // consent and the networks' start-up
   gm->_currentLevel = c.level;
   if (c.overHud != MenuType::None) {
     controller->SwitchMenu(MenuType::Gameplay);
@@ -265,8 +269,9 @@ TEST_P(BannerTable, FollowsTheCurrentScreen) {
   }
   Frame();
   EXPECT_EQ(ads->isBannerAdShow, c.shownBefore);  // not before the second frame end
-  Frames(2);
+  Frames(3);  // the second frame end, and the network's answer the frame after
   EXPECT_EQ(ads->isBannerAdShow, c.shownAfter);
+  game::SimulatedAdNetwork::settings = {};
 }
 
 INSTANTIATE_TEST_SUITE_P(Values, BannerTable,

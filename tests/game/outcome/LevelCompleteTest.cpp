@@ -67,8 +67,23 @@ TEST_F(LevelCompleteTest, MultipliedRewardPaysTheZoneOfTheStoppedArrow) {
   }
 }
 
-TEST_F(LevelCompleteTest, AdThatDoesNotCompletePaysNothingAndKeepsTheOffer) {
-  for (platform::AdOutcome outcome : {platform::AdOutcome::Skipped, platform::AdOutcome::Failed}) {
+// An ad closed early still completes (the networks report it so) and pays; only one that
+// fails to show pays nothing.
+TEST_F(LevelCompleteTest, AdThatFailsPaysNothingAndKeepsTheOfferAnEarlyCloseStillPays) {
+  {
+    StartRun();
+    ClearLevel(3, 20);
+    const int before = GameData::Stars();
+    AdsManager::SetNextTestAdOutcome(platform::AdOutcome::Skipped);
+    MultiplyAt(2);
+    Run(0.5f);
+    FinishAd();
+    Run(2.5f);
+    EXPECT_EQ(GameData::Stars(), before + 50);
+    EXPECT_FALSE(Shown("RewardMultiplyButton"));
+    TearDown();
+  }
+  for (platform::AdOutcome outcome : {platform::AdOutcome::Failed}) {
     SetUp();
     StartRun();
     ClearLevel(3, 20);

@@ -52,6 +52,8 @@ class OutcomeTest : public ::testing::Test {
   // Builds the gameplay scene and starts a run from the home screen.
   void StartRun() {
     scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    // The loading scene starts the ad networks; this scene is loaded on its own.
+    AdsManager::Instance()->InitializeAdNetworkHandler();
     Run(0.2f);
     ASSERT_NE(GameManager::Instance, nullptr);
     ASSERT_EQ(Tap("PlayButton"), ui::TapResult::Tapped);

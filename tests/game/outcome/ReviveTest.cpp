@@ -138,9 +138,10 @@ TEST_F(ReviveTest, RevivePathsByAdOutcome) {
     platform::AdOutcome outcome;
     bool revived;
   } cases[] = {
-      {false, platform::AdOutcome::Completed, true}, {false, platform::AdOutcome::Skipped, false},
+      // An ad closed early still reports complete, so it revives too.
+      {false, platform::AdOutcome::Completed, true}, {false, platform::AdOutcome::Skipped, true},
       {false, platform::AdOutcome::Failed, false},   {true, platform::AdOutcome::Completed, true},
-      {true, platform::AdOutcome::Skipped, false},   {true, platform::AdOutcome::Failed, false},
+      {true, platform::AdOutcome::Skipped, true},    {true, platform::AdOutcome::Failed, false},
   };
   for (const Case& c : cases) {
     SetUp();
@@ -334,7 +335,7 @@ TEST_F(ReviveTest, CountdownHidesTheAdButtonAfterSixSecondsEvenWhileAnAdLoads) {
   GameData::SetLives(1);
   StartRun();
   Die();
-  Ads().testAdSeconds = 20;
+  SimulatedAdNetwork::settings.loadSeconds = 20;
   ASSERT_EQ(Tap("ReviveVideoButton"), ui::TapResult::Tapped);
   Run(5.0f);
   EXPECT_TRUE(Revive()._reviveWithAdBtn->gameObject().activeSelf());

@@ -54,6 +54,8 @@ class PowerupButtons : public testing::Test {
       if (line.find("analytics: ") != std::string::npos && line.find("_used") != std::string::npos) analytics.push_back(line);
     });
     scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    // The loading scene starts the ad networks; this scene is loaded on its own.
+    AdsManager::Instance()->InitializeAdNetworkHandler();
     Run(0.2f);
     ASSERT_EQ(Tap("PlayButton"), ui::TapResult::Tapped);
     Run(1.0f);
@@ -130,13 +132,14 @@ TEST_F(PowerupButtons, ADeadTankOrTheBossDefeatSequenceLocksTheButtons) {
   EXPECT_TRUE(Shield()._powerUpUseBtn->interactable);
 }
 
-TEST_F(PowerupButtons, AnAdPaysOnlyWhenCompletedCountsOnceAndAlwaysLetsTheGameRunAgain) {
+// An ad closed early still reports complete, so it pays; one that fails to show does not.
+TEST_F(PowerupButtons, AnAdPaysUnlessItFailsCountsOnceAndAlwaysLetsTheGameRunAgain) {
   struct Case {
     platform::AdOutcome outcome;
     bool paid;
   };
   const Case cases[] = {{platform::AdOutcome::Completed, true},
-                        {platform::AdOutcome::Skipped, false},
+                        {platform::AdOutcome::Skipped, true},
                         {platform::AdOutcome::Failed, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.outcome));
@@ -154,10 +157,10 @@ TEST_F(PowerupButtons, AnAdPaysOnlyWhenCompletedCountsOnceAndAlwaysLetsTheGameRu
     EXPECT_FALSE(Freeze()._powerupByAdCalled);
     EXPECT_EQ(used->raised, 0);
   }
-  // A skipped ad left nothing behind: a later ad for another button pays that one only.
+  // A failed ad left nothing behind: a later ad for another button pays that one only.
   GameData::SetShieldPowerupCount(0);
   Session().ResetPowerup();
-  platform::ScriptedAdOutcomes::Push(platform::AdOutcome::Skipped);
+  platform::ScriptedAdOutcomes::Push(platform::AdOutcome::Failed);
   Tap(Face("Freeze"));
   FinishAd();
   Tap(Face("Shield"));
