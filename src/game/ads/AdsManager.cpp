@@ -48,6 +48,8 @@ void AdsManager::Awake() {
 // --- Start-up ---
 
 void AdsManager::InitializeAdNetworkHandler() {
+  // Once per run: the networks keep their loaded ads and pending events.
+  if (_initialized) return;
   // Offline, or with a fetch that never ends, the remote values never reach this manager:
   // start from the stored ones.
   bannerAdEnabled = RcPrefData::BannerAdEnabled();
@@ -61,6 +63,7 @@ void AdsManager::InitializeAdNetworkHandler() {
                        adNetworkType.size() > 1 ? adNetworkType[1] : std::string());
     return;
   }
+  _initialized = true;
   _currentAdNetwork = *current;
   _secondAdNetwork = *second;
   _adMobHandler = std::make_unique<AdMobNetworkHandler>(admobAds, *this, *this, *this);
@@ -69,7 +72,6 @@ void AdsManager::InitializeAdNetworkHandler() {
   _unityNetworkHandler = _unityHandler.get();
   _currentAdNetworkHandler = HandlerFor(_currentAdNetwork);
   _secondAdNetworkHandler = HandlerFor(_secondAdNetwork);
-  _initialized = true;
   engine::Log::Info("Show Contest - {0}", _gdprScript.CanRequestAds());
   if (_gdprScript.CanRequestAds()) InitializeSdks();
   else GatherConsent();
@@ -391,9 +393,6 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
     case AdTypeEnum::RewardForTaskWatchAd:
       if (auto* tasks = ScreenOf<DailyTaskMenu>(MenuType::DailyTask)) tasks->UpdateTask(TaskIds::WATCH_X_REWARDED_ADS);
       if (GameManager* gm = GameManager::Instance) gm->isTaskUnlock = false;
-      return;
-    case AdTypeEnum::RewardedForUpgrade:
-      EventHandler::InvokeUpgradeByAd();
       return;
     case AdTypeEnum::RewardedForPowerup:
       // The powerup button that asked for the ad hears this and applies its powerup.

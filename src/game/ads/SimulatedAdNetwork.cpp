@@ -55,7 +55,13 @@ SimulatedAdNetwork::~SimulatedAdNetwork() {
   DestroyObject(native_);
 }
 
-void SimulatedAdNetwork::After(float seconds, std::function<void()> fn) { host_.StartCoroutine(Delay(seconds, std::move(fn))); }
+// A delayed event of a network that is gone by then (its adapter was replaced) is dropped.
+void SimulatedAdNetwork::After(float seconds, std::function<void()> fn) {
+  std::weak_ptr<const bool> alive = alive_;
+  host_.StartCoroutine(Delay(seconds, [alive, fn = std::move(fn)] {
+    if (!alive.expired()) fn();
+  }));
+}
 
 void SimulatedAdNetwork::Journal(Format format, AdTypeEnum placement, std::string_view result) const {
   platform::Journal::Write("ad_outcome", {{"network", name_},

@@ -10,6 +10,7 @@
 #include <cstdint>
 #include <functional>
 #include <map>
+#include <memory>
 #include <random>
 #include <string>
 #include <string_view>
@@ -106,6 +107,8 @@ class SimulatedAdNetwork {
 
   std::string name_;
   engine::Behaviour& host_;
+  // Liveness token of this network, seen by its delayed events.
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
   bool initialized_ = false;
   bool initializing_ = false;
   std::map<std::pair<Format, std::string>, int> loaded_;

@@ -49,11 +49,15 @@ class OutcomeTest : public ::testing::Test {
   }
   void TearDown() override { scene.reset(); }
 
+  // Builds the gameplay scene and starts the ad networks (the loading scene's step, which
+  // these tests skip).
+  void LoadGameplay() {
+    scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    AdsManager::Instance()->InitializeAdNetworkHandler();
+  }
   // Builds the gameplay scene and starts a run from the home screen.
   void StartRun() {
-    scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
-    // The loading scene starts the ad networks; this scene is loaded on its own.
-    AdsManager::Instance()->InitializeAdNetworkHandler();
+    LoadGameplay();
     Run(0.2f);
     ASSERT_NE(GameManager::Instance, nullptr);
     ASSERT_EQ(Tap("PlayButton"), ui::TapResult::Tapped);

@@ -58,7 +58,7 @@ class UpgradeTest : public OutcomeTest {
       if (line.rfind("analytics: ", 0) == 0) analytics.push_back(line.substr(11));
     });
     Utils::SetToastSink([this](std::string_view m, float) { toasts.emplace_back(m); });
-    scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    LoadGameplay();
     Run(0.2f);
     counter = scene->world.CreateGameObject("Counter")->AddComponent<EventCounter>();
     analytics.clear();
@@ -317,7 +317,7 @@ TEST_F(UpgradeTest, AnAdReportedCompleteGrantsOneLevelWithoutStars) {
   UpgradeScript* row = MakeRow(UpgradeType::HEALTH);
   row->CallApplyUpgrade();
   FinishAd();  // the stand-in completes; now a second report for the same request
-  Ads().OnAdShowComplete(AdTypeEnum::RewardedForUpgrade, "skipped");
+  Ads().OnAdShowComplete(AdNetwork::Unity, AdTypeEnum::RewardedForUpgrade, "skipped");
   EXPECT_EQ(Stored("HEALTH"), 3);
   EXPECT_EQ(Stored("HEALTH_UPGRADE"), 172);
   EXPECT_EQ(Stored("STARS"), 0);
