@@ -54,18 +54,14 @@ void AdsManager::InitializeAdNetworkHandler() {
   // start from the stored ones.
   bannerAdEnabled = RcPrefData::BannerAdEnabled();
   appOpenAdAdEnabled = RcPrefData::AppOpenAdEnabled();
-  if (adNetworkType.empty()) adNetworkType = {"AdMob", "Unity"};
-  const std::optional<AdNetwork> current = ParseAdNetwork(adNetworkType[0]);
-  const std::optional<AdNetwork> second = adNetworkType.size() > 1 ? ParseAdNetwork(adNetworkType[1]) : std::nullopt;
-  if (!current || !second) {
-    // No network serves this run; every request meets the empty slot.
-    engine::Log::Error("Unknown ad network in the list \"{0}\",\"{1}\"; no ads this run", adNetworkType[0],
-                       adNetworkType.size() > 1 ? adNetworkType[1] : std::string());
+  if (adNetworkType.size() < 2) {
+    // Without both entries no network serves this run; every request meets the empty slot.
+    engine::Log::Error("The ad network list has {0} entries; no ads this run", adNetworkType.size());
     return;
   }
   _initialized = true;
-  _currentAdNetwork = *current;
-  _secondAdNetwork = *second;
+  _currentAdNetwork = adNetworkType[0];
+  _secondAdNetwork = adNetworkType[1];
   _adMobHandler = std::make_unique<AdMobNetworkHandler>(admobAds, *this, *this, *this);
   _admobNetworkHandler = _adMobHandler.get();
   _unityHandler = std::make_unique<UnityAdsNetworkHandler>(unityAds, *this, *this, *this);

@@ -77,15 +77,25 @@ void SimulatedAdNetwork::Initialize(std::function<void(bool ok)> done) {
     initializing_ = false;
     initialized_ = true;
     if (done) done(true);
+    std::vector<std::function<void()>> waiting = std::move(waiting_);
+    waiting_.clear();
+    for (auto& load : waiting) load();
   });
 }
 
 void SimulatedAdNetwork::Load(Format format, const std::string& unitId, AdTypeEnum placement, Done done) {
+  // As an SDK does, a load asked for before start-up waits for it (for good, if the SDK
+  // is never started).
+  if (!initialized_) {
+    waiting_.push_back([this, format, unitId, placement, done = std::move(done)]() mutable {
+      Load(format, unitId, placement, std::move(done));
+    });
+    return;
+  }
   ++loadsStarted_;
   After(settings.loadSeconds, [this, format, unitId, placement, done = std::move(done)] {
     const Error* error = nullptr;
-    if (!initialized_) error = &kNotInitialized;
-    else if (settings.outcome == SimulatedAdOutcome::LoadFail) error = &kNoFill;
+    if (settings.outcome == SimulatedAdOutcome::LoadFail) error = &kNoFill;
     else if (settings.fillRate < 1.0f && std::uniform_real_distribution<float>(0.0f, 1.0f)(fill_) >= settings.fillRate)
       error = &kNoFill;
     if (!error) ++loaded_[{format, unitId}];

@@ -14,6 +14,7 @@
 #include <random>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/Object.h"
 #include "game/ads/AdTypeEnum.h"
@@ -50,7 +51,6 @@ class SimulatedAdNetwork {
     std::string_view code;
     std::string_view message;
   };
-  static constexpr Error kNotInitialized{"INITIALIZE_FAILED", "the SDK is not initialized"};
   static constexpr Error kNoFill{"NO_FILL", "No fill"};
   static constexpr Error kNotReady{"NOT_READY", "no ad loaded for this placement"};
   static constexpr Error kBusy{"INTERNAL_ERROR", "another ad is on screen"};
@@ -76,6 +76,7 @@ class SimulatedAdNetwork {
   bool initializing() const { return initializing_; }
 
   // Loads one ad of `format` for `unitId`; a second load of the same id adds another.
+  // Before start-up the load waits for it.
   void Load(Format format, const std::string& unitId, AdTypeEnum placement, Done done);
   bool HasLoaded(Format format, const std::string& unitId) const;
   // Drops one loaded ad of that id (the app destroyed it).
@@ -112,6 +113,8 @@ class SimulatedAdNetwork {
   bool initialized_ = false;
   bool initializing_ = false;
   std::map<std::pair<Format, std::string>, int> loaded_;
+  // Loads asked for before start-up.
+  std::vector<std::function<void()>> waiting_;
   engine::Ref<engine::GameObject> banner_, native_;
   int loadsStarted_ = 0, showsStarted_ = 0;
   std::minstd_rand fill_{7};

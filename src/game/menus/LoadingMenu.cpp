@@ -3,6 +3,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/ads/AdsManager.h"
 #include "game/remoteconfig/FirebaseRemoteHelper.h"
 #include "game/scene/GameplayScene.h"
 #include "game/session/EventHandler.h"
@@ -54,6 +55,7 @@ void LoadingMenu::CallingFunctions(int32_t index) {
       else Value = 3;  // nothing to fetch with: go on with the stored values
       break;
     case 4:
+      if (AdsManager* ads = AdsManager::Instance()) ads->InitializeAdNetworkHandler();
       EventHandler::InvokeCallFunction(5);
       break;
     case 5:
@@ -70,6 +72,8 @@ void LoadingMenu::GoToGame() {
   if (!gameObject().activeInHierarchy()) return;
   CancelInvoke();
   StopAllCoroutines();
+  // A step that never finished (a hung fetch) must not leave the run without ads.
+  if (AdsManager* ads = AdsManager::Instance()) ads->InitializeAdNetworkHandler();
   world().LoadScene(GameplayScene::kBuildIndex);
 }
 
