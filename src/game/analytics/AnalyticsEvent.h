@@ -29,7 +29,24 @@
   X(tiger_upgrade_3, 19)            \
   X(granade_launcher_upgrade_1, 20) \
   X(granade_launcher_upgrade_2, 21) \
-  X(granade_launcher_upgrade_3, 22)
+  X(granade_launcher_upgrade_3, 22) \
+  X(special_tank_unlocked, 23)      \
+  X(tank_skin_buy, 24)              \
+  X(theme_mountain_scene, 25)       \
+  X(theme_horror2, 26)              \
+  X(theme_horror1, 27)              \
+  X(theme_classic1, 28)             \
+  X(theme_classic2, 29)             \
+  X(theme_snow1, 30)                \
+  X(theme_snow2, 31)                \
+  X(theme_volcanoes, 32)            \
+  X(theme_china, 33)                \
+  X(theme_night_lanterns, 34)       \
+  X(theme_classic_city, 35)         \
+  X(stars_by_ad, 36)                \
+  X(tanks_btn, 37)                  \
+  X(upgrade_btn, 38)                \
+  X(shop_btn, 39)
 
 #define VELTRAX_ANALYTIC_PARAMETERS(X) \
   X(None, 0)                           \

@@ -11,7 +11,9 @@ namespace {
 template <class Value>
 void Journal(std::string_view name, AnalyticParameter parameter, const Value& value) {
   if (!platform::Journal::enabled()) return;
-  platform::Journal::Write("analytics", {{"name", name}, {"params", {{std::string(AnalyticParameterName(parameter)), value}}}});
+  platform::Json params = platform::Json::object();
+  if (parameter != AnalyticParameter::None) params[std::string(AnalyticParameterName(parameter))] = value;
+  platform::Journal::Write("analytics", {{"name", name}, {"params", params}});
 }
 
 }  // namespace
@@ -25,6 +27,11 @@ void FirebaseEventHandler::FirebaseAnalyticEvent(AnalyticsEvent event, AnalyticP
                                                  std::string_view value) {
   engine::Log::Info("analytics: {0} {1}={2}", AnalyticsEventName(event), AnalyticParameterName(parameter), value);
   Journal(AnalyticsEventName(event), parameter, std::string(value));
+}
+
+void FirebaseEventHandler::FirebaseAnalyticEvent(AnalyticsEvent event) {
+  engine::Log::Info("analytics: {0}", AnalyticsEventName(event));
+  Journal(AnalyticsEventName(event), AnalyticParameter::None, 0);
 }
 
 void FirebaseEventHandler::LogEvent(std::string_view eventName, AnalyticParameter parameter, int value) {

@@ -11,11 +11,16 @@ int32_t Wallet::AddStars(int32_t amount) {
   return balance;
 }
 
-bool Wallet::SpendMedals(int32_t price) {
-  const int32_t medals = GameData::Medals();
-  if (medals < price) return false;
-  GameData::SetMedals(engine::SaturatingAdd(medals, -price));
+namespace {
+bool Spend(int32_t (*get)(), void (*set)(int32_t), int32_t price) {
+  const int32_t balance = get();
+  if (balance < price) return false;
+  set(engine::SaturatingAdd(balance, -price));
   return true;
 }
+}  // namespace
+
+bool Wallet::SpendMedals(int32_t price) { return Spend(&GameData::Medals, &GameData::SetMedals, price); }
+bool Wallet::SpendStars(int32_t price) { return Spend(&GameData::Stars, &GameData::SetStars, price); }
 
 }  // namespace game

@@ -11,6 +11,8 @@ class Wallet {
   static int32_t AddStars(int32_t amount);
   // Takes `price` medals when the balance covers it; false (nothing taken) otherwise.
   static bool SpendMedals(int32_t price);
+  // The same for stars (skins, themes).
+  static bool SpendStars(int32_t price);
 };
 
 }  // namespace game

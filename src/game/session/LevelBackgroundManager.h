@@ -10,19 +10,27 @@
 
 namespace game {
 
+struct ShopData;
+
 class LevelBackgroundManager : public engine::Behaviour {
  public:
   std::vector<LevelBackgrounds> _levels;  // indexed by theme id
   engine::Ref<engine::GameObject> _currentActiveLevel;
+  // The shop document's default theme, drawn for an id outside the table (a stored
+  // selection the table does not know); theme 0 when it is outside too.
+  int _defaultLevel = 0;
 
-  // Shows theme levelCount's background; an id outside the table shows theme 0.
+  // Shows theme levelCount's background.
   void SetActiveLevel(int levelCount);
+  // Whether the table has a background for this theme id (only those can be selected).
+  bool HasLevel(int id) const;
 
   void Start() override;
 
   // First launch only (neither "DEFAULT_THEME_RC" nor "SELECTED_THEME" stored): selects
   // the shop document's default theme and marks it owned.
   static void ApplyDefaultThemeOnFirstLaunch();
+  static void ApplyDefaultThemeOnFirstLaunch(const ShopData& shop);
 };
 
 }  // namespace game

@@ -1,12 +1,16 @@
 #include "game/session/Utils.h"
 
 #include <cstdint>
+#include <set>
+#include <string>
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
 #include "platform/device/Device.h"
 #include "platform/journal/Journal.h"
+#include "render/BasicSprites.h"
+#include "render/SpriteAtlas.h"
 
 namespace game {
 
@@ -40,6 +44,15 @@ std::string Utils::ConvertNumber(int number) {
   if (number >= 1000000) return Tenths(number, 1000000, 1, "M");
   if (number >= 10000) return Tenths(number, 1000, 2, "K");
   return std::to_string(number);
+}
+
+render::Sprite Utils::LoadSpriteFromResource(std::string_view path) {
+  const render::SpriteAtlas& atlas = render::SpriteAtlas::Default();
+  const render::Sprite found = atlas.Find(path);
+  if (found.valid()) return found;
+  static std::set<std::string, std::less<>> reported;
+  if (reported.insert(std::string(path)).second) engine::Log::Warning("sprite \"{0}\" missing; a placeholder is shown", path);
+  return atlas.Find(render::sprites::kPanelFlat);
 }
 
 void Utils::DestroyObject(engine::GameObject& parent) {

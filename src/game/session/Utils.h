@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/Random.h"
+#include "render/Sprite.h"
 
 namespace engine {
 class GameObject;
@@ -24,6 +25,10 @@ class Utils {
   // Compact number text: from 1,000,000 up "2.5M" (one optional decimal), from 10,000 up
   // "12.3K", below that the plain number. The decimal is rounded half away from zero.
   static std::string ConvertNumber(int number);
+
+  // The built-in sprite of that name; a name without one gives a plain placeholder
+  // (reported once per name), never an empty picture.
+  static render::Sprite LoadSpriteFromResource(std::string_view path);
 
   // Destroys every direct child of the object (deferred to the end of the frame).
   static void DestroyObject(engine::GameObject& parent);

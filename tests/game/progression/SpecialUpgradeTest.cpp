@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/progression/TankItem.h"
+#include "game/progression/TankSkinData.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/progression/UpgardeData.h"
 #include "game/progression/UpgradeSpecialTank.h"
@@ -63,7 +64,8 @@ class SpecialUpgradeTest : public OutcomeTest {
       m.tick = scene->world.CreateGameObject("Tick", m.empty.get());
     }
     auto* item = scene->world.CreateGameObject("Item", root)->AddComponent<TankItem>();
-    item->SetTankItem(TankDataScriptable::Shared()->Tanks[static_cast<size_t>(index)], index);
+    item->SetTankItem((*TankSkinData::Shared())[static_cast<size_t>(index)],
+                      TankDataScriptable::Shared()->Tanks[static_cast<size_t>(index)], index);
     root->SetActive(true);
     panel->SetUpgradeSpecialTank(item, render::Sprite{}, index);
     return panel;
