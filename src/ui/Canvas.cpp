@@ -30,9 +30,7 @@ Vec2 ScreenSize() {
 
 CanvasElement::Inputs Canvas::InputsOf(const CanvasElement& e) {
   const RectTransform& rt = *e.rect;
-  const engine::Transform& t = e.object->transform();
-  CanvasElement::Inputs in{rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta, t.localScale(),
-                           t.localRotation()};
+  CanvasElement::Inputs in{rt.anchorMin, rt.anchorMax, rt.pivot, rt.anchoredPosition, rt.sizeDelta};
   if (e.text) {
     in.textHash = std::hash<std::string>{}(e.text->text);
     in.fontSize = e.text->fontSize;
@@ -54,6 +52,11 @@ CanvasElement Canvas::Describe(engine::GameObject& go, RectTransform& rt, size_t
   return e;
 }
 
+CanvasElement::Pose Canvas::PoseOf(const CanvasElement& e) {
+  const engine::Transform& t = e.object->transform();
+  return {t.localScale(), t.localRotation()};
+}
+
 void Canvas::Collect(size_t parent) {
   engine::GameObject& go = *elements_[parent].object;
   for (const auto& child : go.children()) {
@@ -70,6 +73,7 @@ void Canvas::Collect(size_t parent) {
     e.toScreen = parentToScreen * e.local;
     e.bounds = rt->ComputeRect({parentRect.w, parentRect.h});
     e.inputs = InputsOf(e);
+    e.pose = PoseOf(e);
     const size_t index = elements_.size();
     elements_.push_back(e);
     Collect(index);
@@ -127,6 +131,7 @@ void Canvas::Refresh() {
   self.toScreen = rootMatrix();
   self.bounds = rootRect();
   self.inputs = InputsOf(self);
+  self.pose = PoseOf(self);
   elements_.push_back(self);
   Collect(0);
   elements_[0].end = elements_.size();
@@ -138,20 +143,42 @@ void Canvas::Refresh() {
   ApplyLooks();
 }
 
-bool Canvas::IsCurrent() const {
+Canvas::Staleness Canvas::Check() const {
   if (!built_ || builtVersion_ != gameObject().subtreeVersion() || !(builtScreen_ == ScreenSize()) ||
       builtScale_ != scaleFactor())
-    return false;
+    return Staleness::Layout;
+  Staleness s = Staleness::Current;
   for (const CanvasElement& e : elements_) {
-    if (!(InputsOf(e) == e.inputs)) return false;
-    if (e.rect->hasWritten_ && !(e.object->transform().localPosition() == e.rect->written_)) return false;
-    if (e.layout && e.layout->enabled() && e.layout->NeedsRebuild()) return false;
+    if (!(InputsOf(e) == e.inputs)) return Staleness::Layout;
+    if (e.rect->hasWritten_ && !(e.object->transform().localPosition() == e.rect->written_)) return Staleness::Layout;
+    if (e.layout && e.layout->enabled() && e.layout->NeedsRebuild()) return Staleness::Layout;
+    if (!(PoseOf(e) == e.pose)) s = Staleness::Pose;
   }
-  return true;
+  return s;
+}
+
+void Canvas::Repose() {
+  for (CanvasElement& e : elements_) {
+    const bool parentMoved = e.parent != CanvasElement::kNoParent && elements_[e.parent].reposed;
+    const CanvasElement::Pose now = PoseOf(e);
+    e.reposed = parentMoved || !(now == e.pose);
+    if (!e.reposed) continue;
+    e.pose = now;
+    if (e.parent == CanvasElement::kNoParent) {
+      e.toScreen = rootMatrix();
+      continue;
+    }
+    e.local = e.rect->LocalMatrix(e.rect->written_);
+    e.toScreen = elements_[e.parent].toScreen * e.local;
+  }
 }
 
 void Canvas::EnsureCurrent() {
-  if (!IsCurrent()) Refresh();
+  switch (Check()) {
+    case Staleness::Current: return;
+    case Staleness::Pose: Repose(); return;
+    case Staleness::Layout: Refresh(); return;
+  }
 }
 
 void Canvas::ApplyLooks() {

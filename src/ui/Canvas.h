@@ -37,9 +37,9 @@ class Canvas : public engine::Behaviour {
   RectTransform* rectTransform() const;
 
   void Refresh();
-  // Refreshes unless current.
+  // Refreshes unless current; when only rotations or scales changed, recomputes the
+  // geometry of the subtrees they move without a layout.
   void EnsureCurrent();
-  bool IsCurrent() const;
   // The buttons' pressed/disabled looks.
   void ApplyLooks();
   static void RefreshAll(engine::World& world);
@@ -62,6 +62,10 @@ class Canvas : public engine::Behaviour {
   void Collect(size_t parent);
   static CanvasElement Describe(engine::GameObject& go, RectTransform& rt, size_t parent);
   static CanvasElement::Inputs InputsOf(const CanvasElement& e);
+  static CanvasElement::Pose PoseOf(const CanvasElement& e);
+  enum class Staleness { Current, Pose, Layout };
+  Staleness Check() const;
+  void Repose();
 
   std::vector<CanvasElement> elements_;
   bool built_ = false;

@@ -38,14 +38,20 @@ struct CanvasElement {
   engine::Affine2 toScreen;   // own space to screen pixels
   engine::Rect bounds{};      // own rectangle
 
-  // The inputs the geometry came from.
+  // The inputs the geometry came from: those of the layout, and the Transform's pose
+  // (rotation and scale), which moves only the element's own subtree.
   struct Inputs {
-    engine::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta, scale;
-    float rotation = 0;
+    engine::Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     size_t textHash = 0;
     int fontSize = 0;
     bool operator==(const Inputs&) const = default;
   } inputs;
+  struct Pose {
+    engine::Vec2 scale;
+    float rotation = 0;
+    bool operator==(const Pose&) const = default;
+  } pose;
+  bool reposed = false;  // scratch of Canvas::Repose
 };
 
 }  // namespace ui
