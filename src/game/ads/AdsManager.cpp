@@ -398,10 +398,6 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
       // The upgrade row that asked for the ad hears this and grants its level.
       EventHandler::InvokeUpgradeByAd();
       return;
-    case AdTypeEnum::RewardedForStars:
-      // The shop counts the offer that asked for the ad.
-      EventHandler::InvokeRewardCollect(true);
-      return;
     case AdTypeEnum::RewardedForCoinsOnGameOver:
       if (auto* old = ScreenOf<ReviveMenuOld>(MenuType::OldRevive)) old->CallbackOnStarsOnGameOver();
       return;

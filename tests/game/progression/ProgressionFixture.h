@@ -1,6 +1,6 @@
 #pragma once
 // A fresh game with a session (GameManager on the shipped tank tables), the ads
-// manager with instant stand-in ads, the analytics handler, and the toasts and
+// manager with its stand-in ads, the analytics handler, and the toasts and
 // analytics events of the case collected in order.
 #include <gtest/gtest.h>
 
@@ -66,7 +66,7 @@ class ProgressionTest : public testing_support::FreshGameTest {
       world.CreateGameObject("Analytics")->AddComponent<game::FirebaseEventHandler>();
       events = world.CreateGameObject("EventLog")->AddComponent<EventLog>();
     });
-    ads->testAdSeconds = 0;
+    ads->InitializeAdNetworkHandler();
   }
   void TearDown() override {
     game::Utils::SetToastSink({});

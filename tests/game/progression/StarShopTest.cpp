@@ -56,7 +56,7 @@ TEST_F(StarShopTest, TheThirdCompletedAdPaysTheOfferOnce) {
   for (int counter : expected) {
     item->OnClick();
     EXPECT_EQ(ads->ShowingTestAd(), game::AdTypeEnum::RewardedForStars);
-    Run(0.1f);
+    Run(game::AdsManager::testAdSeconds + 0.3f);
     EXPECT_EQ(GameData::GetInt("StarShop_0"), counter);
     EXPECT_EQ(item->watchAdTxt->text, "X " + std::to_string(counter));
   }
