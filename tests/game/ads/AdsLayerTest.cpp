@@ -1,0 +1,185 @@
+// The ads layer over its two simulated networks: routing by the network order, the
+// preloads at start-up, fallbacks that end, consent before start-up, app-open on return
+// to the foreground, and what reaches the journal.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "../outcome/OutcomeFixture.h"
+#include "game/ads/AdsManager.h"
+#include "game/menus/LoadingPanel.h"
+#include "game/remoteconfig/RemoteKeyTable.h"
+#include "game/session/EventHandler.h"
+#include "platform/journal/Journal.h"
+#include "support/TempFolder.h"
+
+namespace game::test {
+namespace {
+
+class AdsLayerTest : public OutcomeTest {
+ protected:
+  void TearDown() override {
+    SimulatedAdNetwork::settings = {};
+    GdprScript::simulatedAnswer = GdprScript::Answer::Ok;
+    OutcomeTest::TearDown();
+  }
+  // The gameplay scene with the networks started in `order`.
+  void Start(std::vector<AdNetwork> order) {
+    scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    Ads().adNetworkType = std::move(order);
+    Ads().InitializeAdNetworkHandler();
+    Run(1.0f);
+  }
+  std::string OnScreenNetwork() {
+    const SimulatedAdNetwork* n = SimulatedAdNetwork::OnScreen();
+    return n ? n->name() : "none";
+  }
+  int Loads() { return Ads().adMob()->sdk().loadsStarted() + Ads().unity()->sdk().loadsStarted(); }
+};
+
+TEST_F(AdsLayerTest, TheNetworkOrderPicksTheInterstitialNetworkAndAppOpenStaysOnThePrimary) {
+  struct Case {
+    std::vector<AdNetwork> order;
+    const char* interstitials;
+  } cases[] = {{{AdNetwork::AdMob, AdNetwork::Unity}, "AdMob"}, {{AdNetwork::Unity, AdNetwork::AdMob}, "Unity"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.interstitials);
+    SetUp();
+    RcPrefData::SetHomeScreenAds(true);
+    Start(c.order);
+    const SimulatedAdNetwork& current = std::string(c.interstitials) == "AdMob" ? Ads().adMob()->sdk() : Ads().unity()->sdk();
+    EXPECT_EQ(current.loadsStarted(), 3) << "three interstitials are preloaded on the current network";
+    EXPECT_EQ(Loads(), 3);
+    Ads().ShowInterstitialAd(AdTypeEnum::InterstitialForRetry);
+    Run(0.1f);
+    EXPECT_EQ(OnScreenNetwork(), c.interstitials);
+    Run(2.0f);
+    EXPECT_EQ(OnScreenNetwork(), "none");
+    Ads().appOpenAdAdEnabled = true;
+    Ads().LoadAppOpenAd();
+    Run(0.3f);
+    EXPECT_EQ(OnScreenNetwork(), "AdMob") << "app-open ads come from the primary adapter whatever the order";
+    TearDown();
+  }
+}
+
+TEST_F(AdsLayerTest, UnknownNamesLeaveTheOrderAndAShortListServesNothingWithoutACrash) {
+  scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+  // The remote copy stops at the first unknown name (its guard reports it).
+  EXPECT_ANY_THROW(RemoteKeyTable::ApplyNetworkOrder("Foo,Bar"));
+  EXPECT_EQ(Ads().adNetworkType, (std::vector<AdNetwork>{AdNetwork::AdMob, AdNetwork::Unity}));
+  Ads().adNetworkType = {AdNetwork::Unity};
+  Ads().InitializeAdNetworkHandler();
+  Run(1.0f);
+  int answers = 0;
+  bool started = true;
+  Ads().LoadAndShowRewardAd(AdTypeEnum::RewardedForStars, [&](bool ok) { ++answers, started = ok; });
+  Ads().ShowInterstitialAd(AdTypeEnum::Interstitial);
+  Ads().ShowBanner();
+  Ads().LoadAppOpenAd();
+  Ads().ShowNativeAd();
+  Run(1.0f);
+  EXPECT_EQ(answers, 1);
+  EXPECT_FALSE(started) << "the empty slot refuses";
+  EXPECT_FALSE(LoadingPanel::Instance()->IsLoadingActive()) << "a refusal takes the busy overlay down";
+  EXPECT_FALSE(Ads().isAdShowing);
+}
+
+TEST_F(AdsLayerTest, FailingLoadsOnOneAdapterEndInsteadOfRetryingItself) {
+  SimulatedAdNetwork::settings.outcome = SimulatedAdOutcome::LoadFail;
+  Start({AdNetwork::Unity, AdNetwork::Unity});
+  const int afterStart = Loads();
+  EXPECT_EQ(afterStart, 3);
+  Ads().ShowInterstitialAd(AdTypeEnum::Interstitial);  // nothing loaded: the show fails and reloads once
+  Ads().ShowBanner();
+  Run(5.0f);
+  const int settled = Loads();
+  EXPECT_LE(settled, afterStart + 2);
+  Run(10.0f);
+  EXPECT_EQ(Loads(), settled) << "no load runs on its own any more";
+  EXPECT_FALSE(Ads().isAdShowing) << "a failed show clears the flag";
+
+  // Two networks that both fail: each failure moves on once, to the other.
+  SetUp();
+  SimulatedAdNetwork::settings.outcome = SimulatedAdOutcome::LoadFail;
+  Start({AdNetwork::AdMob, AdNetwork::Unity});
+  Run(5.0f);
+  EXPECT_EQ(Ads().adMob()->sdk().loadsStarted(), 3);
+  EXPECT_EQ(Ads().unity()->sdk().loadsStarted(), 3);
+}
+
+TEST_F(AdsLayerTest, DeclinedConsentStartsNoNetworkAndLoadsNothing) {
+  struct Case {
+    GdprScript::Answer answer;
+    bool started;
+  } cases[] = {{GdprScript::Answer::Ok, true}, {GdprScript::Answer::Decline, false}, {GdprScript::Answer::Error, false}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(static_cast<int>(c.answer));
+    SetUp();
+    GdprScript::simulatedAnswer = c.answer;
+    scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    Ads().InitializeAdNetworkHandler();
+    EXPECT_FALSE(Ads().unity()->ConsentMetaData("gdpr.consent")) << "no consent before the answer";
+    Run(2.0f);
+    EXPECT_EQ(Ads().adMob()->sdk().initialized(), c.started);
+    EXPECT_EQ(Ads().unity()->sdk().initialized(), c.started);
+    EXPECT_EQ(Ads().unity()->ConsentMetaData("gdpr.consent"), c.started);
+    EXPECT_EQ(Ads().unity()->ConsentMetaData("privacy.consent"), c.started);
+    EXPECT_EQ(Loads(), c.started ? 3 : 0);
+    TearDown();
+  }
+}
+
+TEST_F(AdsLayerTest, ReturningToTheForegroundShowsAnAppOpenAdAtHomeOnly) {
+  RcPrefData::SetAppOpenAdEnabled(true);
+  StartRun();  // networks started, now in play
+  Run(1.0f);
+  scene->world.SendApplicationFocus(false);
+  scene->world.SendApplicationFocus(true);
+  Run(1.0f);
+  EXPECT_EQ(OnScreenNetwork(), "none") << "never during play";
+
+  Menus().SwitchMenu(MenuType::Main);
+  Run(0.5f);
+  scene->world.SendApplicationFocus(false);
+  scene->world.SendApplicationFocus(true);
+  Run(0.2f);
+  EXPECT_EQ(OnScreenNetwork(), "none") << "0.3 s after the return";
+  Run(0.3f);
+  EXPECT_EQ(Ads().ShowingTestAd(), AdTypeEnum::AppOpenAd);
+  EXPECT_TRUE(Ads().isAdShowing);
+  Run(2.0f);
+  EXPECT_FALSE(Ads().isAdShowing);
+}
+
+TEST_F(AdsLayerTest, ASkippedRewardedAdGrantsAndTheJournalShowsTheSkip) {
+  testing_support::TempFolder folder;
+  std::string error;
+  ASSERT_TRUE(platform::Journal::Open(folder.path() / "j.jsonl", error)) << error;
+  Start({AdNetwork::AdMob, AdNetwork::Unity});
+  int collected = 0;
+  struct Listener : engine::Behaviour {
+    int* count = nullptr;
+    void OnEnable() override { EventHandler::RewardCollect.Subscribe(this, &Listener::Heard); }
+    void OnDisable() override { EventHandler::RewardCollect.Unsubscribe(this, &Listener::Heard); }
+    void Heard(bool) { ++*count; }
+  };
+  auto* listener = scene->world.CreateGameObject("Listener")->AddComponent<Listener>();
+  listener->count = &collected;
+  AdsManager::SetNextTestAdOutcome(platform::AdOutcome::Skipped);
+  Ads().LoadAndShowRewardAd(AdTypeEnum::RewardedForStars, {});
+  Run(2.0f);
+  platform::Journal::Close();
+  EXPECT_EQ(collected, 1);
+  std::ifstream in(folder.path() / "j.jsonl");
+  std::stringstream all;
+  all << in.rdbuf();
+  const std::string journal = all.str();
+  EXPECT_NE(journal.find(R"("placement":"RewardedForStars","result":"skipped")"), std::string::npos) << journal;
+  EXPECT_NE(journal.find(R"("action":"load_and_show")"), std::string::npos) << journal;
+}
+
+}  // namespace
+}  // namespace game::test
