@@ -12,7 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "game/menus/Menu.h"
-#include "game/powerups/PowerupType.h"
+#include "game/session/PowerupType.h"
 
 namespace engine {
 class GameObject;

@@ -4,9 +4,9 @@
 #include "engine/Random.h"
 #include "engine/World.h"
 #include "game/meteors/MeteorSpawner.h"
-#include "game/powerups/PowerupType.h"
 #include "game/powerups/powerup.h"
 #include "game/session/GameManager.h"
+#include "game/session/PowerupType.h"
 #include "game/session/RunRules.h"
 #include "physics/Rigidbody2D.h"
 

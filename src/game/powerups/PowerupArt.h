@@ -3,7 +3,7 @@
 // bubbles with their icons, the carrier's body and rotor, and the buttons' ad icon.
 #include <string>
 
-#include "game/powerups/PowerupType.h"
+#include "game/session/PowerupType.h"
 #include "render/Sprite.h"
 
 namespace render {

@@ -7,7 +7,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "game/powerups/PowerupType.h"
+#include "game/session/PowerupType.h"
 
 namespace ui {
 class Button;

@@ -10,7 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "game/powerups/PowerupType.h"
+#include "game/session/PowerupType.h"
 #include "render/Sprite.h"
 
 namespace engine {

@@ -6,9 +6,9 @@
 #include <functional>
 
 #include "engine/Math.h"
-#include "game/powerups/PowerupType.h"
 #include "game/progression/TankUpgradeType.h"
 #include "game/retention/TaskIds.h"
+#include "game/session/PowerupType.h"
 
 namespace game {
 

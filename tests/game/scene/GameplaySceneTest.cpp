@@ -21,7 +21,7 @@
 #include "game/session/GameManager.h"
 #include "game/session/LevelBackgroundManager.h"
 #include "game/session/RcPrefData.h"
-#include "game/powerups/PowerupType.h"
+#include "game/session/PowerupType.h"
 #include "game/progression/TankSkinData.h"
 #include "game/tank/Cannon.h"
 #include "game/tank/Missiles.h"
