@@ -8,7 +8,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/meteors/MeteorSpawner.h"
-#include "game/outcome/InterstitialCounter.h"
+#include "game/ads/InterstitialCounter.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"

@@ -4,8 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TweenManager.h"
-#include "game/meteors/Game.h"
 #include "game/session/EventHandler.h"
+#include "game/session/Game.h"
 #include "render/Font.h"
 #include "render/TextRenderer.h"
 

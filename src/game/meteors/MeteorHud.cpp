@@ -1,6 +1,6 @@
 #include "game/meteors/MeteorHud.h"
 
-#include "game/meteors/Game.h"
+#include "game/session/Game.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/meteors/ScreenSides.h"
 
 #include "engine/GameObject.h"
-#include "game/meteors/Game.h"
+#include "game/session/Game.h"
 
 namespace game {
 

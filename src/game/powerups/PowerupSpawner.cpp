@@ -7,11 +7,11 @@
 #include "engine/Time.h"
 #include "engine/World.h"
 #include "game/audio/SoundController.h"
-#include "game/meteors/Game.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/powerups/PowerupBullets.h"
 #include "game/powerups/powerup.h"
 #include "game/session/EventHandler.h"
+#include "game/session/Game.h"
 #include "game/session/Tags.h"
 
 namespace game {

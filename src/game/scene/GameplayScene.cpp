@@ -10,7 +10,7 @@
 #include "game/audio/SoundController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/Toast.h"
-#include "game/meteors/Game.h"
+#include "game/session/Game.h"
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/ScreenSides.h"
 #include "game/outcome/OutcomeScreens.h"

@@ -2,7 +2,7 @@
 
 
 #include "engine/World.h"
-#include "game/outcome/InterstitialCounter.h"
+#include "game/ads/InterstitialCounter.h"
 #include "game/outcome/LevelCompleteAnim.h"
 #include "game/outcome/ReviveMenu.h"
 #include "game/outcome/RewardMultiplier.h"

@@ -10,7 +10,7 @@
 #include "engine/GameObject.h"
 #include "game/meteors/EffectsManager.h"
 #include "game/meteors/BombParticalManager.h"
-#include "game/meteors/Game.h"
+#include "game/session/Game.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"

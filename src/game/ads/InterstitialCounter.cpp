@@ -1,4 +1,4 @@
-#include "game/outcome/InterstitialCounter.h"
+#include "game/ads/InterstitialCounter.h"
 
 #include "engine/Math.h"
 

@@ -1,4 +1,4 @@
-#include "game/meteors/Game.h"
+#include "game/session/Game.h"
 
 #include "render/Camera.h"
 
