@@ -4,7 +4,7 @@
 // and settings screens come with the audio features; this plays the synthesised set.
 #include <string_view>
 
-#include "game/audio/AudioType.h"
+#include "game/session/AudioType.h"
 #include "game/session/Singleton.h"
 
 namespace game {

@@ -2,6 +2,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/TweenManager.h"
+#include "game/ads/AdsManager.h"
+#include "game/audio/SoundController.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuType.h"
@@ -152,5 +154,21 @@ void SceneSessionLinks::UpdateTask(TaskIds id) {
   if (MenuController* mc = MenuController::Instance())
     if (auto* tasks = mc->GetMenuAs<DailyTaskMenu>(MenuType::DailyTask)) tasks->UpdateTask(id);
 }
+
+void SceneSessionLinks::PlaySound(AudioType type) { SoundController::PlaySound(type); }
+
+void SceneSessionLinks::PlayGameScreenMusic() {
+  if (SoundController* s = SoundController::Instance()) s->PlayGameScreenMusic();
+}
+
+void SceneSessionLinks::PlayBossLevelMusic(bool start) {
+  if (SoundController* s = SoundController::Instance()) s->PlayBossLevelMusic(start);
+}
+
+void SceneSessionLinks::ShowBanner() {
+  if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
+}
+
+bool SceneSessionLinks::AdsTestMode() { return AdsManager::testMode; }
 
 }  // namespace game

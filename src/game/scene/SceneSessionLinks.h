@@ -1,7 +1,8 @@
 #pragma once
 // The gameplay scene's implementation of the session's port: forwards to the tank
 // (Cannon, TankTextAnimation), the gun (Missiles), the HUD (GameMenu), the menu
-// controller and its screens, found through the session's scene references.
+// controller and its screens, found through the session's scene references, and to the
+// sound and ads services.
 #include "game/session/SessionLinks.h"
 
 namespace game {
@@ -35,6 +36,13 @@ class SceneSessionLinks final : public SessionLinks {
   void OpenScreen(SessionScreen screen) override;
   void SetTankUpgradeType(TankUpgradeType type) override;
   void UpdateTask(TaskIds id) override;
+
+  void PlaySound(AudioType type) override;
+  void PlayGameScreenMusic() override;
+  void PlayBossLevelMusic(bool start) override;
+
+  void ShowBanner() override;
+  bool AdsTestMode() override;
 };
 
 }  // namespace game

@@ -8,13 +8,10 @@
 #include "engine/Log.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
-#include "game/audio/SoundController.h"
 #include "game/meteors/BombDataFromJson.h"
 #include "game/meteors/Meteor.h"
 #include "game/meteors/MeteorSpawner.h"
-#include "game/powerups/PowerupSpawner.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/progression/TankSkinData.h"
 #include "game/retention/FreeGift.h"
@@ -214,7 +211,7 @@ void GameManager::StartGame() {
   _gameStarted = true;
   _PlayerIsLiving = true;
   Links().SetCanFire(*this, true);
-  if (SoundController* s = SoundController::Instance()) s->PlayGameScreenMusic();
+  Links().PlayGameScreenMusic();
   EventHandler::InvokeStartGameCalled(true);
 }
 
@@ -420,7 +417,7 @@ void GameManager::OpenReviveMenu() {
 void GameManager::OpenReviveScreen() {
   Links().OpenScreen(SessionScreen::Revive);
   EventHandler::InvokePauseAction(true);
-  SoundController::PlaySound(AudioType::Gameover);
+  Links().PlaySound(AudioType::Gameover);
   GameData::SetReducedDiff(engine::SaturatingAdd(GameData::ReducedDiff(), 1));
 }
 
@@ -447,7 +444,7 @@ void GameManager::LevelupReached() {
   if (!_PlayerIsLiving) return;
   if (_currentLevel >= RcPrefData::levelForBanner() && Links().PlayOrSettingsScreenCurrent() &&
       (GameData::PowerupIconTutorialShown() || !RcPrefData::TutorialEnabled())) {
-    if (AdsManager* ads = AdsManager::Instance()) ads->ShowBanner();
+    Links().ShowBanner();
   }
   const int levelBefore = _currentLevel;
   if (!_bossLevelActive) {
@@ -481,7 +478,7 @@ LevelDecision GameManager::AdvanceLevelProgress(bool startFromHome, bool bossSta
       [[fallthrough]];
     case LevelStep::LevelUp:
       LevelupReached();
-      if (!AdsManager::testMode && _currentLevel <= 500) LogLevelCompleteEvent(_currentLevel);
+      if (!Links().AdsTestMode() && _currentLevel <= 500) LogLevelCompleteEvent(_currentLevel);
       break;
     default:
       break;
@@ -492,7 +489,7 @@ LevelDecision GameManager::AdvanceLevelProgress(bool startFromHome, bool bossSta
 void GameManager::StartBossStage(bool announce) {
   if (announce) EventHandler::InvokeBossLevelStarted(true);
   _bossLevelActive = true;
-  if (SoundController* sound = SoundController::Instance()) sound->PlayBossLevelMusic(true);
+  Links().PlayBossLevelMusic(true);
 }
 
 void GameManager::LogLevelCompleteEvent(int level) {
@@ -562,7 +559,7 @@ void GameManager::StartBossDefeatedCoroutine() {
   if (FirebaseEventHandler* fa = FirebaseEventHandler::Instance())
     fa->FirebaseAnalyticEvent(AnalyticsEvent::level_complete, AnalyticParameter::level_name, _currentLevel);
   SaveGame();
-  if (SoundController* s = SoundController::Instance()) s->PlayBossLevelMusic(false);
+  Links().PlayBossLevelMusic(false);
   StartCoroutine(BossDefeatedSequence());
 
   AdvanceTask(TaskIds::DEFEAT_X_BOSSES);
@@ -587,7 +584,7 @@ engine::Coroutine GameManager::BossDefeatedSequence() {
 }
 
 void GameManager::OpenAchivementPanel() {
-  SoundController::PlaySound(AudioType::win);
+  Links().PlaySound(AudioType::win);
   if (MeteorSpawner* spawner = _meteorSpawner.get()) spawner->gameObject().SetActive(true);
   Links().OpenScreen(SessionScreen::CompleteStage);
   Links().ResetCannon(*this);

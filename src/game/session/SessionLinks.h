@@ -1,11 +1,12 @@
 #pragma once
-// What the session asks of the tank, the gun, the HUD and the menu controller, as one
-// port. The gameplay scene installs the implementation that calls those objects
+// What the session asks of the tank, the gun, the HUD, the menu controller, the sound
+// and the ads, as one port. The gameplay scene installs the implementation that calls those objects
 // (game/scene/SceneSessionLinks); scenario tests install a recorder. With nothing
 // installed every request is dropped, as when the scene has no such object.
 #include <functional>
 
 #include "engine/Math.h"
+#include "game/session/AudioType.h"
 #include "game/progression/TankUpgradeType.h"
 #include "game/retention/TaskIds.h"
 #include "game/session/PowerupType.h"
@@ -57,6 +58,17 @@ class SessionLinks {
   virtual void SetTankUpgradeType(TankUpgradeType) {}
   // DailyTaskMenu.UpdateTask on the daily task screen.
   virtual void UpdateTask(TaskIds) {}
+
+  // Sound (SoundController).
+  virtual void PlaySound(AudioType) {}
+  virtual void PlayGameScreenMusic() {}
+  // true: the boss track; false: back to the gameplay track.
+  virtual void PlayBossLevelMusic(bool) {}
+
+  // Ads (AdsManager).
+  virtual void ShowBanner() {}
+  // The build's ads test switch: level events are not sent while it is on.
+  virtual bool AdsTestMode() { return false; }
 
   // The implementation in use (never null).
   static SessionLinks& Get();
