@@ -10,7 +10,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "engine/Tween.h"
-#include "game/meteors/BombName.h"
+#include "game/session/BombName.h"
 
 namespace engine {
 class GameObject;

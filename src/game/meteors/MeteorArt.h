@@ -4,7 +4,7 @@
 // frost rim, plus the shard and dust puff used at death.
 #include <string>
 
-#include "game/meteors/BombName.h"
+#include "game/session/BombName.h"
 #include "render/Sprite.h"
 
 namespace render {

@@ -9,16 +9,16 @@
 #include "engine/Random.h"
 #include "engine/Time.h"
 #include "engine/World.h"
-#include "game/meteors/BombDataFromJson.h"
-#include "game/meteors/LevelBatch.h"
 #include "game/meteors/Meteor.h"
 #include "game/meteors/MeteorHud.h"
 #include "game/meteors/Star.h"
 #include "game/powerups/PowerupSpawner.h"
+#include "game/session/BombDataFromJson.h"
 #include "game/session/EventHandler.h"
 #include "game/session/Game.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
+#include "game/session/LevelBatch.h"
 #include "game/session/RcPrefData.h"
 
 namespace game {

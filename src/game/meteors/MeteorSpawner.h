@@ -10,7 +10,7 @@
 #include "engine/Behaviour.h"
 #include "engine/Coroutine.h"
 #include "engine/Object.h"
-#include "game/meteors/BombName.h"
+#include "game/session/BombName.h"
 
 namespace engine {
 class GameObject;

@@ -4,7 +4,7 @@
 #include <array>
 
 #include "engine/Math.h"
-#include "game/meteors/BombName.h"
+#include "game/session/BombName.h"
 #include "render/Palette.h"
 
 namespace game::meteor_style {

@@ -11,9 +11,9 @@
 
 #include "engine/CrashReporter.h"
 #include "engine/Random.h"
-#include "game/meteors/BombDataFromJson.h"
-#include "game/meteors/LevelBatch.h"
 #include "game/meteors/MeteorHealth.h"
+#include "game/session/BombDataFromJson.h"
+#include "game/session/LevelBatch.h"
 #include "platform/json/JsonError.h"
 
 namespace game {

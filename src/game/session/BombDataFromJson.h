@@ -22,7 +22,7 @@
 #include <string_view>
 #include <vector>
 
-#include "game/meteors/BombDataObject.h"
+#include "game/session/BombDataObject.h"
 
 namespace game {
 

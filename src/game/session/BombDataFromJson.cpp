@@ -1,11 +1,11 @@
-#include "game/meteors/BombDataFromJson.h"
+#include "game/session/BombDataFromJson.h"
 
 #include <algorithm>
 #include <cmath>
 #include <string>
 
 #include "engine/CrashReporter.h"
-#include "game/meteors/LevelBatch.h"
+#include "game/session/LevelBatch.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 

@@ -1,4 +1,4 @@
-#include "game/meteors/LevelBatch.h"
+#include "game/session/LevelBatch.h"
 
 #include <cmath>
 

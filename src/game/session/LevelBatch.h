@@ -2,7 +2,7 @@
 // How many meteors of each category a level releases, and how many deaths complete it.
 #include <array>
 
-#include "game/meteors/BombDataObject.h"
+#include "game/session/BombDataObject.h"
 
 namespace game {
 

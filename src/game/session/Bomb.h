@@ -1,6 +1,6 @@
 #pragma once
 // One size category within a level band of the level bomb data.
-#include "game/meteors/BombName.h"
+#include "game/session/BombName.h"
 
 namespace game {
 

@@ -2,7 +2,7 @@
 // One level band of the level bomb data.
 #include <array>
 
-#include "game/meteors/Bomb.h"
+#include "game/session/Bomb.h"
 
 namespace game {
 
