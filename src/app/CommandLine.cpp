@@ -15,7 +15,12 @@ const char* Usage() {
          "               [--test-mode] [--demo] [--ads completed|skipped|load-fail|show-fail]\n"
          "               [--consent ok|decline|error]\n"
          "               [--now TIME] [--set KEY=VALUE]... [--script FILE] [--record FILE]\n"
-         "               [--replay FILE] [--journal FILE]\n";
+         "               [--replay FILE] [--journal FILE]\n"
+         "\n"
+         "--set KEY=VALUE seeds the store before the game starts; KEY:int=, KEY:float= and\n"
+         "KEY:string= name the kind. Without one, a key of a game property (STARS, BULLET,\n"
+         "MUSIC_KEY...) takes the kind the game reads it as (a flag is the int 1 or 0), and\n"
+         "any other key takes the kind its value looks like.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {

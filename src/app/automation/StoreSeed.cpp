@@ -6,6 +6,8 @@
 #include <cmath>
 #include <optional>
 
+#include "game/session/PropertyKinds.h"
+
 namespace app {
 namespace {
 
@@ -52,17 +54,23 @@ StoreSeed::Parsed StoreSeed::Parse(const std::vector<std::string>& sets) {
       key.resize(colon);
     }
     if (key.empty()) return fail("the key is empty");
+    std::optional<PrefKind> as;
+    if (kind == "int") as = PrefKind::Int;
+    else if (kind == "float") as = PrefKind::Float;
+    else if (kind == "string") as = PrefKind::String;
+    else if (!kind.empty()) return fail("unknown kind '" + kind + "' (int, float or string)");
+    // A game property's key takes the kind the game reads it as ("BULLET=2" is the
+    // float 2), unless the kind is named.
+    if (!as) as = game::PropertyKinds::Of(key);
     PrefEntry e{key, PrefKind::String, value};
-    if (kind == "int" || (kind.empty() && Int(value))) {
+    if (as == PrefKind::Int || (!as && Int(value))) {
       auto v = Int(value);
       if (!v) return fail("'" + value + "' is not a whole number from -2147483648 to 2147483647");
       e = {key, PrefKind::Int, *v};
-    } else if (kind == "float" || (kind.empty() && LooksDecimal(value) && Float(value))) {
+    } else if (as == PrefKind::Float || (!as && LooksDecimal(value) && Float(value))) {
       auto v = Float(value);
       if (!v) return fail("'" + value + "' is not a finite number a float can hold");
       e = {key, PrefKind::Float, *v};
-    } else if (!kind.empty() && kind != "string") {
-      return fail("unknown kind '" + kind + "' (int, float or string)");
     }
     r.entries.push_back(std::move(e));
   }

@@ -1,6 +1,8 @@
 #pragma once
 // The store encodings shared by the session facades: integers, floats and strings as
-// themselves, booleans as 1/0 that read true only for 1.
+// themselves, booleans as 1/0 that read true only for 1. An absent boolean reads its
+// default; one stored as another kind (a float, a string) reads false, like any value
+// other than 1.
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -17,7 +19,11 @@ inline std::string String(std::string_view key, std::string_view fallback) {
   return platform::Prefs::Current().GetString(key, fallback);
 }
 inline void SetString(std::string_view key, std::string_view v) { platform::Prefs::Current().SetString(key, v); }
-inline bool Bool(std::string_view key, bool fallback) { return Int(key, fallback ? 1 : 0) == 1; }
+inline bool Bool(std::string_view key, bool fallback) {
+  const platform::PrefStore& store = platform::Prefs::Current();
+  if (!store.HasKey(key)) return fallback;
+  return store.GetInt(key, 0) == 1;
+}
 inline void SetBool(std::string_view key, bool v) { SetInt(key, v ? 1 : 0); }
 
 }  // namespace game::prefs

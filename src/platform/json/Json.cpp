@@ -42,8 +42,18 @@ std::optional<I> AsInteger(const Json& v) {
 }  // namespace
 
 Json Parse(std::string_view text) {
+  // The reader stops at a NUL byte as if the text ended there; a NUL is never valid
+  // JSON, so the text after it must not be dropped silently.
+  if (text.find('\0') != std::string_view::npos) throw JsonError("the text holds a NUL byte");
+  // The depth of the container being opened, counted from 0 for the outermost.
+  const Json::parser_callback_t limitDepth = [](int depth, Json::parse_event_t event, Json&) {
+    const bool opens = event == Json::parse_event_t::object_start || event == Json::parse_event_t::array_start;
+    if (opens && depth >= kMaxDepth)
+      throw JsonError("nested deeper than " + std::to_string(kMaxDepth) + " levels");
+    return true;
+  };
   try {
-    return Json::parse(text.begin(), text.end());
+    return Json::parse(text.begin(), text.end(), limitDepth);
   } catch (const Json::exception& e) {
     throw JsonError(e.what());
   }

@@ -25,7 +25,13 @@ namespace json {
 
 enum class Case { Exact, Insensitive };
 
-// Parses a whole document; trailing garbage is an error.
+// Containers nest at most this deep. Our documents use a handful of levels; a deeper
+// one is broken or hostile, and the copy, compare and write of a nlohmann value
+// recurse once per level.
+inline constexpr int kMaxDepth = 64;
+
+// Parses a whole document; trailing garbage, a NUL byte anywhere and nesting deeper
+// than kMaxDepth are errors.
 Json Parse(std::string_view text);
 
 // True when both texts are equal ignoring ASCII case (member names, enumeration names).

@@ -139,6 +139,15 @@ TEST(StoreSeed, KindsGivenOrInferred) {
       // A file time does not fit an int: it stays the text a timer key holds.
       {"TaskDayTimer=134435664000000000", PrefKind::String, std::string("134435664000000000")},
       {"PrivacyPolicy=https://x.example/?a=b", PrefKind::String, std::string("https://x.example/?a=b")},
+      // A game property's key takes the kind the game reads it as.
+      {"BULLET=2", PrefKind::Float, 2.0f},
+      {"RewardMultiplier=3", PrefKind::Float, 3.0f},
+      {"MUSIC_KEY=0", PrefKind::Int, int32_t{0}},
+      {"SAVED_STATE=5", PrefKind::String, std::string("5")},
+      {"PlayBtnText=1.5", PrefKind::String, std::string("1.5")},
+      // A named kind still wins, so a wrong kind can be seeded on purpose.
+      {"BULLET:int=2", PrefKind::Int, int32_t{2}},
+      {"MUSIC_KEY:string=1", PrefKind::String, std::string("1")},
   };
   for (const Seed& c : cases) {
     SCOPED_TRACE(c.set);
@@ -160,6 +169,9 @@ TEST(StoreSeed, ErrorsNameTheSetting) {
       {"Volume:float=1e39", "--set 'Volume:float=1e39': '1e39' is not a finite number"},
       {"Volume:float=nan", "--set 'Volume:float=nan': 'nan' is not a finite number"},
       {"Music:bool=1", "--set 'Music:bool=1': unknown kind 'bool' (int, float or string)"},
+      {"STARS=lots", "--set 'STARS=lots': 'lots' is not a whole number"},
+      {"MUSIC_KEY=true", "--set 'MUSIC_KEY=true': 'true' is not a whole number"},
+      {"BULLET=fast", "--set 'BULLET=fast': 'fast' is not a finite number"},
   };
   for (const auto& [set, error] : cases) {
     SCOPED_TRACE(set);
@@ -167,6 +179,12 @@ TEST(StoreSeed, ErrorsNameTheSetting) {
     EXPECT_EQ(p.error.rfind(error, 0), 0u) << p.error;
     EXPECT_TRUE(p.entries.empty()) << "nothing of a bad command line is written";
   }
+}
+
+TEST(StoreSeed, TheHelpSaysHowKindsAreChosen) {
+  const std::string usage = app::Usage();
+  EXPECT_NE(usage.find("KEY:int="), std::string::npos) << usage;
+  EXPECT_NE(usage.find("a key of a game property"), std::string::npos) << usage;
 }
 
 TEST(FileTime, InstantsWithTheirZone) {

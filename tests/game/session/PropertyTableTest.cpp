@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <map>
 #include <sstream>
@@ -10,6 +11,7 @@
 
 #include "support/FreshGame.h"
 #include "game/session/GameData.h"
+#include "game/session/PropertyKinds.h"
 #include "game/session/RcPrefData.h"
 
 namespace {
@@ -117,6 +119,10 @@ class PropertyTableTest : public testing_support::FreshGameTest {
   void CheckRow(const Row& row, const Property& prop) {
     SCOPED_TRACE(row.property + " (" + row.key + ")");
     ASSERT_EQ(row.type, TypeName(prop));
+    // What --set writes for the key without a named kind.
+    constexpr platform::PrefKind kKindOfType[] = {platform::PrefKind::Int, platform::PrefKind::Int,
+                                                  platform::PrefKind::Float, platform::PrefKind::String};
+    EXPECT_EQ(game::PropertyKinds::Of(row.key), kKindOfType[prop.index()]);
     auto& s = store();
     std::visit(
         [&](const auto& a) {
@@ -213,12 +219,30 @@ TEST_F(PropertyTableTest, BooleanEncodings) {
     EXPECT_EQ(GameData::IsBossLevelActive(), c.reads);
     EXPECT_EQ(GameData::IsBool("some_flag"), c.reads);
   }
-  // Another kind under a boolean key is as good as absent: the property's default.
-  store().SetString("MUSIC_KEY", "1");
-  store().SetFloat("BOSS_LEVEL_ACTIVE", 1.0f);
-  EXPECT_TRUE(GameData::Music());
-  EXPECT_FALSE(GameData::IsBossLevelActive());
-  // Same for numbers: a float under an int key reads the default.
+  // Another kind under a boolean key is a wrong kind, which reads false whatever the
+  // property's default; only an absent key reads the default.
+  struct WrongKind {
+    const char* name;
+    std::function<void(platform::PrefStore&, const char*)> store;
+  };
+  const WrongKind wrong[] = {
+      {"string 1", [](platform::PrefStore& s, const char* k) { s.SetString(k, "1"); }},
+      {"string true", [](platform::PrefStore& s, const char* k) { s.SetString(k, "true"); }},
+      {"empty string", [](platform::PrefStore& s, const char* k) { s.SetString(k, ""); }},
+      {"float 1", [](platform::PrefStore& s, const char* k) { s.SetFloat(k, 1.0f); }},
+      {"float 0.5", [](platform::PrefStore& s, const char* k) { s.SetFloat(k, 0.5f); }},
+  };
+  for (const WrongKind& w : wrong) {
+    SCOPED_TRACE(w.name);
+    for (const char* key : {"MUSIC_KEY", "SOUND_KEY", "VIBRATE_KEY", "BOSS_LEVEL_ACTIVE", "some_flag"})
+      w.store(store(), key);
+    EXPECT_FALSE(GameData::Music());
+    EXPECT_FALSE(GameData::Sound());
+    EXPECT_FALSE(GameData::Vibarte());
+    EXPECT_FALSE(GameData::IsBossLevelActive());
+    EXPECT_FALSE(GameData::IsBool("some_flag"));
+  }
+  // A float under an int key reads the default.
   store().SetFloat("STARS", 900.0f);
   EXPECT_EQ(GameData::Stars(), 500);
 }
@@ -237,6 +261,7 @@ TEST_F(PropertyTableTest, RunTimeKeys) {
   EXPECT_EQ(GameData::Hours(1000000), 3600000000LL);  // no 32-bit overflow
 
   EXPECT_EQ(GameData::TankUpgradeKey("Blaster", 1), "Blaster1upgrade");
+  EXPECT_EQ(game::PropertyKinds::Of("Blaster1upgrade"), std::nullopt) << "a run-time key has no declared kind";
   EXPECT_EQ(GameData::TankUpgradeLevel("Blaster", 1), 0);
   GameData::SetTankUpgradeLevel("Blaster", 1, 3);
   EXPECT_EQ(store().GetInt("Blaster1upgrade", 0), 3);

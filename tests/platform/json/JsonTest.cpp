@@ -16,6 +16,44 @@ TEST(JsonTest, ParseErrorsAreJsonErrors) {
   EXPECT_EQ(json::Parse(" {\"a\":1} ")["a"], 1);
 }
 
+// `depth` containers, each of `open` and its closing bracket, around `inner`.
+std::string Nested(int depth, const std::string& open, char close, const std::string& inner = "1") {
+  std::string text;
+  for (int i = 0; i < depth; ++i) text += open;
+  return text + inner + std::string(static_cast<size_t>(depth), close);
+}
+
+// Hostile text is refused as a whole: nesting past the limit (however deep) and a NUL
+// byte, which the reader would otherwise take for the end of the text.
+TEST(JsonTest, DeepNestingAndNulBytesAreErrors) {
+  using namespace std::string_literals;
+  constexpr int kMax = json::kMaxDepth;
+  struct Case {
+    const char* name;
+    std::string text;
+    bool accepted;
+  };
+  const Case cases[] = {
+      {"arrays at the limit", Nested(kMax, "[", ']'), true},
+      {"arrays past the limit", Nested(kMax + 1, "[", ']'), false},
+      {"objects at the limit", Nested(kMax, "{\"a\":", '}'), true},
+      {"objects past the limit", Nested(kMax + 1, "{\"a\":", '}'), false},
+      {"mixed past the limit", "{\"a\":" + Nested(kMax, "[", ']') + "}", false},
+      {"deep under an ignored member", "{\"level\":3,\"x\":" + Nested(100000, "[", ']') + "}", false},
+      {"unclosed and deep", std::string(200000, '['), false},
+      {"text after a NUL", "{\"level\":3}\0{\"level\":"s, false},
+      {"a NUL inside a string", "{\"name\":\"a\0b\"}"s, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    if (c.accepted) {
+      EXPECT_NO_THROW(json::Parse(c.text));
+    } else {
+      EXPECT_THROW(json::Parse(c.text), JsonError);
+    }
+  }
+}
+
 TEST(JsonTest, MembersByExactOrCaseInsensitiveName) {
   Json doc = json::Parse(R"({"OptionName":"task","enableLevel":3})");
   EXPECT_EQ(json::Find(doc, "optionName"), nullptr);
