@@ -1,9 +1,9 @@
 #include "physics/BoxCollider2D.h"
 
-#include <algorithm>
 #include <cmath>
 
 #include "physics/Box2DMath.h"
+#include "physics/PhysicsLimits.h"
 
 namespace physics {
 
@@ -14,9 +14,12 @@ void BoxCollider2D::SetSize(engine::Vec2 s) {
 
 void BoxCollider2D::FitShape(b2Shape& shape, const engine::Affine2& toBody) const {
   auto& box = static_cast<b2PolygonShape&>(shape);
-  float hx = std::max(0.5f * std::fabs(size_.x) * std::hypot(toBody.a, toBody.b), kMinExtent);
-  float hy = std::max(0.5f * std::fabs(size_.y) * std::hypot(toBody.c, toBody.d), kMinExtent);
-  box.SetAsBox(hx, hy, ToB2(toBody.Apply(offset())), std::atan2(toBody.b, toBody.a));
+  const engine::Vec2 centre = ShapeCentre(toBody.Apply(offset()));
+  const float hx = ShapeExtent(0.5f * std::fabs(size_.x) * std::hypot(toBody.a, toBody.b), centre, "BoxCollider2D size");
+  const float hy = ShapeExtent(0.5f * std::fabs(size_.y) * std::hypot(toBody.c, toBody.d), centre, "BoxCollider2D size");
+  box.SetAsBox(hx, hy, ToB2(centre),
+               PhysicsLimits::Checked(std::atan2(toBody.b, toBody.a), PhysicsLimits::kMaxRotation,
+                                      "BoxCollider2D rotation", gameObject()));
 }
 
 }  // namespace physics

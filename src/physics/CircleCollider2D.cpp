@@ -15,8 +15,9 @@ void CircleCollider2D::SetRadius(float r) {
 void CircleCollider2D::FitShape(b2Shape& shape, const engine::Affine2& toBody) const {
   auto& circle = static_cast<b2CircleShape&>(shape);
   float scale = std::max(std::hypot(toBody.a, toBody.b), std::hypot(toBody.c, toBody.d));
-  circle.m_radius = std::max(radius_ * scale, kMinExtent);
-  circle.m_p = ToB2(toBody.Apply(offset()));
+  const engine::Vec2 centre = ShapeCentre(toBody.Apply(offset()));
+  circle.m_radius = ShapeExtent(radius_ * scale, centre, "CircleCollider2D radius");
+  circle.m_p = ToB2(centre);
 }
 
 }  // namespace physics

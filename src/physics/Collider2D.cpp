@@ -1,7 +1,11 @@
 #include "physics/Collider2D.h"
 
 #include "engine/GameObject.h"
+#include <algorithm>
+#include <cmath>
+
 #include "physics/Box2DMath.h"
+#include "physics/PhysicsLimits.h"
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
 
@@ -77,8 +81,9 @@ void Collider2D::Bind() {
   const engine::Transform& t = transform();
   b2BodyDef def;
   def.type = b2_staticBody;
-  def.position = ToB2(t.position());
-  def.angle = t.rotation() * engine::kDeg2Rad;
+  const PhysicsLimits::Pose pose = PhysicsLimits::CheckedPose(t.position(), t.rotation(), gameObject());
+  def.position = ToB2(pose.position);
+  def.angle = pose.radians;
   ownBody_ = physics_->box2d().CreateBody(&def);
   lastPosition_ = t.position();
   lastRotation_ = t.rotation();
@@ -144,6 +149,15 @@ Affine2 Collider2D::PlacementUnder(const engine::GameObject& bodyObject) const {
   return Affine2{s.x, 0, 0, s.y, 0, 0} * chain;
 }
 
+engine::Vec2 Collider2D::ShapeCentre(engine::Vec2 centre) const {
+  return PhysicsLimits::Checked(centre, PhysicsLimits::kMaxShape, "collider offset", gameObject());
+}
+
+float Collider2D::ShapeExtent(float extent, engine::Vec2 centre, std::string_view what) const {
+  const float least = std::max(kMinExtent, PhysicsLimits::kMinExtentPerDistance * std::hypot(centre.x, centre.y));
+  return std::max(PhysicsLimits::Checked(extent, PhysicsLimits::kMaxShape, what, gameObject()), least);
+}
+
 void Collider2D::Reshape() {
   if (!fixture_) return;
   FitShape(*fixture_->GetShape(), placement_);
@@ -164,7 +178,8 @@ void Collider2D::PreStep() {
   engine::Vec2 pos = t.position();
   float rot = t.rotation();
   if (pos != lastPosition_ || rot != lastRotation_) {
-    ownBody_->SetTransform(ToB2(pos), rot * engine::kDeg2Rad);
+    const PhysicsLimits::Pose pose = PhysicsLimits::CheckedPose(pos, rot, gameObject());
+    ownBody_->SetTransform(ToB2(pose.position), pose.radians);
     lastPosition_ = pos;
     lastRotation_ = rot;
   }

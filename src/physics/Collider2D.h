@@ -7,6 +7,7 @@
 // Changing the trigger flag rebuilds the fixture, which ends and restarts its
 // contacts; material, density and filter change in place.
 #include <cstdint>
+#include <string_view>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
@@ -53,6 +54,12 @@ class Collider2D : public engine::Behaviour {
   virtual void FitShape(b2Shape& shape, const engine::Affine2& toBody) const = 0;
   // Subclasses call this when their size changes.
   void Reshape();
+  // A shape's centre, and a half extent or radius of the shape at that centre, in the
+  // body's frame as Box2D may take them: within PhysicsLimits::kMaxShape (reported when
+  // not), extents at least kMinExtent and PhysicsLimits::kMinExtentPerDistance of the
+  // centre's distance.
+  engine::Vec2 ShapeCentre(engine::Vec2 centre) const;
+  float ShapeExtent(float extent, engine::Vec2 centre, std::string_view what) const;
 
   void OnEnable() override;
   void OnDisable() override;

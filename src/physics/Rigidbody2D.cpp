@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "physics/Box2DMath.h"
 #include "physics/Collider2D.h"
+#include "physics/PhysicsLimits.h"
 #include "physics/PhysicsWorld2D.h"
 
 namespace physics {
@@ -39,8 +40,9 @@ void Rigidbody2D::CreateBody() {
   const engine::Transform& t = transform();
   b2BodyDef def;
   def.type = ToBodyType(state_.type);
-  def.position = ToB2(t.position());
-  def.angle = t.rotation() * kDeg2Rad;
+  const PhysicsLimits::Pose pose = PhysicsLimits::CheckedPose(t.position(), t.rotation(), gameObject());
+  def.position = ToB2(pose.position);
+  def.angle = pose.radians;
   def.linearVelocity = ToB2(state_.velocity);
   def.angularVelocity = state_.angularVelocity;
   def.linearDamping = state_.linearDamping;
@@ -108,8 +110,8 @@ void Rigidbody2D::SetBodyType(RigidbodyType2D type) {
 Vec2 Rigidbody2D::velocity() const { return body_ ? FromB2(body_->GetLinearVelocity()) : state_.velocity; }
 
 void Rigidbody2D::SetVelocity(Vec2 v) {
-  state_.velocity = v;
-  if (body_) body_->SetLinearVelocity(ToB2(v));
+  state_.velocity = PhysicsLimits::Checked(v, PhysicsLimits::kMaxSpeed, "body velocity", gameObject());
+  if (body_) body_->SetLinearVelocity(ToB2(state_.velocity));
 }
 
 float Rigidbody2D::angularVelocity() const {
@@ -117,7 +119,8 @@ float Rigidbody2D::angularVelocity() const {
 }
 
 void Rigidbody2D::SetAngularVelocity(float degreesPerSecond) {
-  state_.angularVelocity = degreesPerSecond * kDeg2Rad;
+  state_.angularVelocity =
+      PhysicsLimits::Checked(degreesPerSecond * kDeg2Rad, PhysicsLimits::kMaxSpeed, "body angular velocity", gameObject());
   if (body_) body_->SetAngularVelocity(state_.angularVelocity);
 }
 
@@ -172,6 +175,7 @@ float Rigidbody2D::rotation() const { return body_ ? body_->GetAngle() * kRad2De
 
 void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
   if (!body_) return;
+  force = PhysicsLimits::Checked(force, PhysicsLimits::kMaxForce, "body force", gameObject());
   if (mode == ForceMode2D::Force)
     body_->ApplyForceToCenter(ToB2(force), true);
   else
@@ -180,6 +184,7 @@ void Rigidbody2D::AddForce(Vec2 force, ForceMode2D mode) {
 
 void Rigidbody2D::AddTorque(float torque, ForceMode2D mode) {
   if (!body_) return;
+  torque = PhysicsLimits::Checked(torque, PhysicsLimits::kMaxForce, "body torque", gameObject());
   if (mode == ForceMode2D::Force)
     body_->ApplyTorque(torque, true);
   else
@@ -205,13 +210,15 @@ void Rigidbody2D::PreStep(float dt) {
   Vec2 p = t.position();
   float r = t.rotation();
   if (p != lastPosition_ || r != lastRotation_) {
-    body_->SetTransform(ToB2(p), r * kDeg2Rad);
+    const PhysicsLimits::Pose pose = PhysicsLimits::CheckedPose(p, r, gameObject());
+    body_->SetTransform(ToB2(pose.position), pose.radians);
     lastPosition_ = p;
     lastRotation_ = r;
   }
   if (moving_) {
     velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
-    body_->SetLinearVelocity(ToB2((moveTarget_ - p) / dt));
+    body_->SetLinearVelocity(
+        ToB2(PhysicsLimits::Checked((moveTarget_ - p) / dt, PhysicsLimits::kMaxSpeed, "body velocity", gameObject())));
   }
   // Box2D has no per-axis lock: hold the axis still around the step instead.
   if (HasConstraint(state_.constraints, RigidbodyConstraints2D::FreezePositionX) ||

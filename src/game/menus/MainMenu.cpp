@@ -4,6 +4,7 @@
 
 #include "engine/CrashReporter.h"
 #include "engine/GameObject.h"
+#include "engine/Math.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "game/menus/MenuController.h"
@@ -42,7 +43,7 @@ void MainMenu::GameStartAction() {
     if (play) play->interactable = false;
     if (MenuController* mc = MenuController::Instance()) mc->backBtnDisabled = true;
     if (auto* bg = world().FindObjectOfType<SetBgLocationOnGameStart>()) bg->MoveToSecondPosition();
-    GameData::SetGamePlayed(GameData::GamePlayed() + 1);
+    GameData::SetGamePlayed(engine::SaturatingAdd(GameData::GamePlayed(), 1));
     // A boss stage left pending when the level-complete screen sent the player home
     // resumes with this run.
     if (RcPrefData::GoToHomeAfterLevelComplete()) {

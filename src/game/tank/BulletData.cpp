@@ -23,19 +23,22 @@ BulletState ReadRow(const Json& row) {
   if (!row.is_object()) throw platform::JsonError("bullet row is not an object");
   BulletState s;
   s.spriteScale = tank_table::ReadVec(row, "spriteScale", s.spriteScale);
-  s.yPosSprite = Optional<float>(row, "yPosSprite", s.yPosSprite);
+  s.yPosSprite = tank_table::Bounded(Optional<float>(row, "yPosSprite", s.yPosSprite), tank_table::kMaxGeometry,
+                                     "yPosSprite");
   if (const Json* box = platform::json::Find(row, "colliderOffsetAndSize")) {
     if (!box->is_array() || box->size() != 4) throw platform::JsonError("colliderOffsetAndSize is not a 4-vector");
     for (size_t i = 0; i < 4; ++i) {
       auto v = platform::json::As<float>(box->at(i));
       if (!v) throw platform::JsonError("colliderOffsetAndSize has a non-number component");
-      s.colliderOffsetAndSize[i] = *v;
+      s.colliderOffsetAndSize[i] = tank_table::Bounded(*v, tank_table::kMaxGeometry, "colliderOffsetAndSize");
     }
   }
   s.bulletIcon = Optional<std::string>(row, "bulletIcon", s.bulletIcon);
-  s.speed = Positive(row, "speed", s.speed);
+  // The speed becomes the bullet's velocity and the spacing its place in the spread.
+  s.speed = tank_table::Bounded(Positive(row, "speed", s.speed), tank_table::kMaxSpeed, "speed");
   s.delayTime = Positive(row, "delayTime", s.delayTime);
-  s.bulletSpaceing = Positive(row, "bulletSpaceing", s.bulletSpaceing);
+  s.bulletSpaceing =
+      tank_table::Bounded(Positive(row, "bulletSpaceing", s.bulletSpaceing), tank_table::kMaxGeometry, "bulletSpaceing");
   return s;
 }
 }  // namespace

@@ -16,7 +16,8 @@ struct BulletData {
   const BulletState& For(int k) const;
 
   // Throws platform::JsonError on a malformed table (wrong types, a speed, interval or
-  // spacing that is not a positive number, an empty list).
+  // spacing that is not a positive number, geometry or a speed past the tank tables'
+  // bounds, an empty list).
   static BulletData FromJson(std::string_view text);
   // The built-in table, loaded on first use; an unreadable table is reported and one
   // default row is used.

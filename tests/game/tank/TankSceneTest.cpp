@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -30,6 +31,7 @@
 #include "game/tank/SidewaysMissile.h"
 #include "game/tank/TankArt.h"
 #include "game/tank/TankTemplates.h"
+#include "game/tank/TrackTreads.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
@@ -123,6 +125,33 @@ class TankScene : public testing_support::FreshGameTest {
   Cannon* cannon = nullptr;
   Missiles* gun = nullptr;
 };
+
+// The tread picture steps with the track's sideways travel. A position that is not a
+// finite number (a broken skin table, a body flung out) holds a frame instead of
+// indexing the frames with garbage, and the treads roll again from the next good one.
+TEST(TrackTreads, NonFinitePositionsHoldAFrame) {
+  engine::World world;
+  engine::GameObject* track = world.CreateGameObject("Tracks");
+  auto* picture = track->AddComponent<render::SpriteRenderer>();
+  auto* treads = track->AddComponent<TrackTreads>();
+  treads->_renderer = picture;
+  treads->frames = {render::Sprite{10}, render::Sprite{11}, render::Sprite{12}};
+  constexpr float kInf = std::numeric_limits<float>::infinity();
+  constexpr float kPitch = tank_style::kTreadPitch;
+  struct Case {
+    float x;
+    int frame;  // sprite id shown after the move
+  };
+  const Case path[] = {{0, 10},    {1.5f * kPitch, 11}, {3e38f, 10},         {-3e38f, 10},
+                       {kInf, 10}, {std::nanf(""), 10}, {0, 10},             {1.5f * kPitch, 11},
+                       {-kInf, 10}, {2.5f * kPitch, 12}, {3.5f * kPitch, 10}};
+  for (const Case& c : path) {
+    SCOPED_TRACE(c.x);
+    track->transform().SetPosition({c.x, 0});
+    world.Step(kStep);
+    EXPECT_EQ(picture->sprite.id, c.frame);
+  }
+}
 
 TEST_F(TankScene, TheTankClosesOnTheFingerAtTenTimesTheDistanceAndStopsWhenItLifts) {
   EXPECT_FLOAT_EQ(cannon->CannonSpeed, Cannon::kPlaySpeed);
