@@ -23,9 +23,12 @@ class ProgramRun : public ::testing::Test {
   }
   void Write(const char* name, const std::string& text) const { std::ofstream(Path(name), std::ios::binary) << text; }
   // Runs veltrax headless; returns its exit status (-1 when it did not exit, such as
-  // after an abort), stderr in `err`.
+  // after an abort), stderr in `err`. With `assetsFolder` set the game loads its
+  // built-in documents from there.
   int Run(const std::string& args, std::string& err) const {
-    const std::string cmd = std::string(VELTRAX_EXE) + " --headless " + args + " 2> " + Path("stderr.txt") + " > /dev/null";
+    const std::string assets = assetsFolder.empty() ? std::string() : "VELTRAX_ASSETS=" + assetsFolder + " ";
+    const std::string cmd =
+        assets + VELTRAX_EXE + " --headless " + args + " 2> " + Path("stderr.txt") + " > /dev/null";
     const int raw = std::system(cmd.c_str());
     err = Read(Path("stderr.txt"));
     return WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -37,6 +40,7 @@ class ProgramRun : public ::testing::Test {
     return r;
   }
   TempFolder dir;
+  std::string assetsFolder;
 };
 
 }  // namespace testing_support
