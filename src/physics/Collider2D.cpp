@@ -1,9 +1,9 @@
 #include "physics/Collider2D.h"
 
-#include "engine/GameObject.h"
 #include <algorithm>
 #include <cmath>
 
+#include "engine/GameObject.h"
 #include "physics/Box2DMath.h"
 #include "physics/PhysicsLimits.h"
 #include "physics/PhysicsWorld2D.h"

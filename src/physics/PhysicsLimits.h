@@ -34,7 +34,7 @@ struct PhysicsLimits {
   static constexpr float kMaxForce = 1.0e7f;
 
   // `v` when it is within ±limit; otherwise the nearest value inside, after a report
-  // of `what` (for example "BoxCollider2D offset") on `owner`.
+  // of `what` (for example "collider offset") on `owner`.
   static float Checked(float v, float limit, std::string_view what, const engine::GameObject& owner);
   static engine::Vec2 Checked(engine::Vec2 v, float limit, std::string_view what, const engine::GameObject& owner);
 
