@@ -299,6 +299,10 @@ void RegisterInterface(SpriteAtlas& a) {
   a.Register(sprites::kPanelFlat, 128, 128, [](Painter& p) {
     p.Fill(Shape::RoundedRect({0, 0, 128, 128}, pal::kPanelRadiusPx), Color{1, 1, 1, 1});
   }, panel);
+  a.Register(sprites::kPanelRimmed, 128, 128, [](Painter& p) {
+    Shape s = Shape::RoundedRect({0, 0, 128, 128}, pal::kPanelRadiusPx + pal::kOutlinePx);
+    p.FillOutlined(s, Color{1, 1, 1, 1}, pal::kOutlinePx, pal::kPanelRim);
+  }, panel);
 
   SpriteOptions pill;
   pill.border = {60, 60, 60, 48};

@@ -10,6 +10,7 @@ inline constexpr const char* kCircle = "circle";          // white disc, no outl
 inline constexpr const char* kCircleOutlined = "circle_outlined";
 inline constexpr const char* kPanel = "panel";            // rounded panel, 9-slice borders set
 inline constexpr const char* kPanelFlat = "panel_flat";   // white rounded rect, 9-slice, tint freely
+inline constexpr const char* kPanelRimmed = "panel_rimmed";  // kPanelFlat with the dark rim (tinting darkens the rim too)
 inline constexpr const char* kPill = "pill";              // white pill button with darker bottom edge, 9-slice
 inline constexpr const char* kPillPressed = "pill_pressed";
 inline constexpr const char* kBar = "bar";                // progress bar track/fill, 9-slice

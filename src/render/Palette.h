@@ -48,7 +48,7 @@ inline constexpr float kBodySize = 44;
 inline constexpr float kSmallSize = 32;
 
 // Multiplies the colour channels (not alpha) by f: f < 1 darkens, f > 1 lightens.
-inline Color Shade(Color c, float f) {
+constexpr Color Shade(Color c, float f) {
   return {engine::Clamp01(c.r * f), engine::Clamp01(c.g * f), engine::Clamp01(c.b * f), c.a};
 }
 
