@@ -3,13 +3,12 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "game/menus/UiStyle.h"
+#include "game/menus/kit/Badge.h"
+#include "game/menus/kit/Spot.h"
 #include "game/powerups/PowerupArt.h"
 #include "game/powerups/PowerupBtn.h"
 #include "game/powerups/PowerupStyle.h"
 #include "game/powerups/PowerupsButtonsAnimate.h"
-#include "render/BasicSprites.h"
-#include "render/SpriteAtlas.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -33,23 +32,14 @@ void MakeButton(ui::RectTransform* face, PowerupType type) {
   btn->_powerUpUseBtn = button;
 
   const Vec2 corner{1, 1};
-  ui::Image* badge = ui::UIFactory::CreateImage(go, go.name() + "Badge",
-                                                render::SpriteAtlas::Default().Find(render::sprites::kCircleOutlined),
-                                                {ps::kBadgeSize, ps::kBadgeSize}, ps::kBadge);
-  badge->raycastTarget = false;
-  uistyle::Place(badge->rectTransform(), corner, {18, 18}, {ps::kBadgeSize, ps::kBadgeSize});
-  ui::Text* count = ui::UIFactory::CreateText(badge->gameObject(), go.name() + "Count", "0", {ps::kBadgeSize, ps::kBadgeSize},
-                                              pal::kSmallSize);
-  count->alignment = ui::TextAnchor::MiddleCenter;
-  count->raycastTarget = false;
-  count->outlineWidth = 4;
-  count->horizontalOverflow = ui::Text::HorizontalWrapMode::Overflow;
+  ui::Text* count = kit::Badge::Build(go, go.name() + "Badge", go.name() + "Count", "0",
+                                      {corner, {18, 18}, {ps::kBadgeSize, ps::kBadgeSize}}, ps::kBadge, pal::kSmallSize);
   btn->_powerupText = count;
 
   ui::Image* ad = ui::UIFactory::CreateImage(go, go.name() + "AdIcon", PowerupArt::Get(PowerupArt::kAdIcon),
                                              {ps::kAdIconSize, ps::kAdIconSize * 0.875f});
   ad->raycastTarget = false;
-  uistyle::Place(ad->rectTransform(), corner, {18, 14}, {ps::kAdIconSize, ps::kAdIconSize * 0.875f});
+  kit::Place(ad->rectTransform(), {corner, {18, 14}, {ps::kAdIconSize, ps::kAdIconSize * 0.875f}});
   ad->gameObject().SetActive(false);
   btn->_adIcon = ad;
 }
