@@ -17,6 +17,7 @@
 #include "game/menus/MainMenu.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/PlaceholderMenu.h"
+#include "game/menus/kit/Counter.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/outcome/FlyingStar.h"
 #include "game/outcome/OutcomeEvents.h"
@@ -75,7 +76,8 @@ bool LevelCompleteAnim::GoesHomeOnContinue() {
 void LevelCompleteAnim::OnEnable() {
   _leaving = false;
   _rewardGranted = false;
-  RefreshBalances(0);
+  kit::Counter::Show(_medalsText, GameData::Medals());
+  kit::Counter::Show(_starsText, GameData::Stars());
   if (ui::CanvasGroup* group = _canvasGroup.get()) group->alpha = 1;
   EventHandler::UpdateMedals.Subscribe(this, &LevelCompleteAnim::RefreshBalances);
   EventHandler::UpdateStars.Subscribe(this, &LevelCompleteAnim::RefreshBalances);
@@ -106,18 +108,8 @@ void LevelCompleteAnim::OnEnable() {
 
   _starReward = gm ? static_cast<float>(gm->starsCollectedThisLevel) : 0.0f;
   if (gm) gm->starsCollectedThisLevel = 0;
-  SetText(_starsRewardText, Utils::ConvertNumber(0));
-  if (ui::Text* reward = _starsRewardText.get()) {
-    engine::Ref<ui::Text> target = reward;
-    engine::Tweens()
-        .Value<float>(reward, 0.0f, _starReward, kCountUpSeconds,
-                      [target, total = static_cast<int>(_starReward)](float v) {
-                        const int shown = v >= static_cast<float>(total) ? total : static_cast<int>(v);
-                        if (ui::Text* t = target.get()) t->text = Utils::ConvertNumber(shown);
-                      })
-        .SetEase(engine::Ease::OutQuad)
-        .SetUpdate(true);
-  }
+  kit::Counter::Show(_starsRewardText, 0);
+  kit::Counter::CountTo(_starsRewardText, static_cast<int>(_starReward));
 
   if (gm) gm->midLevelScreenOn = true;
   SoundController::PlaySound(AudioType::confetti);
@@ -148,8 +140,8 @@ void LevelCompleteAnim::OnDisable() {
 }
 
 void LevelCompleteAnim::RefreshBalances(int32_t) {
-  SetText(_medalsText, Utils::ConvertNumber(GameData::Medals()));
-  SetText(_starsText, Utils::ConvertNumber(GameData::Stars()));
+  kit::Counter::CountTo(_medalsText, GameData::Medals());
+  kit::Counter::CountTo(_starsText, GameData::Stars());
 }
 
 void LevelCompleteAnim::FillLevelTexts() {

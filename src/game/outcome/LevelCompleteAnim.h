@@ -30,7 +30,6 @@ class RewardMultiplierScale;
 
 class LevelCompleteAnim : public Menu {
  public:
-  static constexpr float kCountUpSeconds = 0.6f;
   static constexpr int kFlyingStars = 8;
 
   engine::Ref<ui::Button> _continueBtn;

@@ -2,14 +2,21 @@
 
 #include <string>
 
-#include "engine/Ease.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
-#include "game/menus/MenuTweening.h"
-#include "game/menus/TweenUI.h"
-#include "game/menus/UiStyle.h"
+#include "game/menus/kit/Badge.h"
+#include "game/menus/kit/Counter.h"
+#include "game/menus/kit/Icon.h"
+#include "game/menus/kit/KitStyle.h"
+#include "game/menus/kit/Label.h"
+#include "game/menus/kit/Panel.h"
+#include "game/menus/kit/PillButton.h"
+#include "game/menus/kit/PopMotion.h"
+#include "game/menus/kit/ProgressBar.h"
+#include "game/menus/kit/Scrim.h"
+#include "game/menus/kit/Spot.h"
 #include "game/outcome/LevelCompleteAnim.h"
 #include "game/outcome/ReviveMenu.h"
 #include "game/outcome/ReviveMenuOld.h"
@@ -23,7 +30,6 @@
 #include "render/SpriteAtlas.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
-#include "ui/HorizontalLayoutGroup.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
@@ -36,147 +42,104 @@ namespace {
 using engine::Color;
 using engine::GameObject;
 using engine::Vec2;
-using ui::UIFactory;
-using uistyle::Place;
+using kit::Centred;
 namespace palette = render::palette;
 namespace sprites = render::sprites;
+namespace style = kit::style;
 
-constexpr Vec2 kCentre{0.5f, 0.5f};
 constexpr Vec2 kPanelSize{940, 1240};
 // Zone colours of the multiplier bar, zone 1 (right) to zone 5 (left): the middle pays most.
-constexpr Color kZoneColors[5] = {Color::Hex(0x43A047), Color::Hex(0x1E88E5), Color::Hex(0x8E24AA),
-                                  Color::Hex(0x1E88E5), Color::Hex(0x43A047)};
+constexpr Color kZoneColors[5] = {style::kPrimary, style::kSecondary, style::kPremium, style::kSecondary, style::kPrimary};
 constexpr const char* kZoneLabels[5] = {"x1.5", "x2.5", "x3", "x2.5", "x1.5"};
 constexpr float kZoneWidth = 160;
+constexpr Vec2 kBalancesSize{560, 110};
+constexpr kit::LabelLook kCaption{.size = style::kSmall, .color = style::kTextMuted};
+constexpr kit::LabelLook kHeading{.size = style::kHeader};
 
-render::Sprite Sprite(const char* name) { return render::SpriteAtlas::Default().Find(name); }
-
-ui::RectTransform* Element(GameObject& parent, const char* name, Vec2 anchor, Vec2 pos, Vec2 size) {
-  return Place(UIFactory::CreateElement(parent, name, size), anchor, pos, size);
+GameObject& Element(GameObject& parent, const char* name, Vec2 pos, Vec2 size) {
+  return kit::Element(parent, name, Centred(pos, size))->gameObject();
 }
 
-ui::Text* Label(GameObject& parent, const char* name, const std::string& text, Vec2 pos, Vec2 box, float fontSize,
-                Color color = palette::kWhite) {
-  ui::Text* t = UIFactory::CreateText(parent, name, text, box, fontSize);
-  t->color = color;
-  t->outlineWidth = fontSize >= palette::kHeaderSize ? palette::kOutlinePx : fontSize * 0.08f;
-  Place(t->rectTransform(), kCentre, pos, box);
-  return t;
+ui::Text* Label(GameObject& parent, const char* name, std::string text, Vec2 pos, Vec2 box,
+                const kit::LabelLook& look = {}) {
+  return kit::Label::Build(parent, name, std::move(text), Centred(pos, box), look);
 }
 
-ui::Image* Icon(GameObject& parent, const char* name, const char* sprite, Vec2 pos, float size,
-                Color color = palette::kWhite) {
-  ui::Image* image = UIFactory::CreateImage(parent, name, Sprite(sprite), {size, size}, color);
-  image->raycastTarget = false;
-  Place(image->rectTransform(), kCentre, pos, {size, size});
-  return image;
+ui::Image* Icon(GameObject& parent, const char* name, const char* sprite, Vec2 pos, float size, Color tint = palette::kWhite) {
+  return kit::Icon::Build(parent, name, sprite, Centred(pos, {size, size}), tint);
 }
 
-ui::Image* Panel(GameObject& parent, const char* name, Vec2 pos, Vec2 size, Color color = palette::kPanel) {
-  ui::Image* panel = UIFactory::CreatePanel(parent, name, size, color);
-  Place(panel->rectTransform(), kCentre, pos, size);
-  return panel;
+ui::Button* Pill(GameObject& parent, const char* name, std::string label, Vec2 pos, Vec2 size, Color color) {
+  return kit::PillButton::Build(parent, name, std::move(label), Centred(pos, size), color);
 }
 
-// The coloured header ribbon across the top edge of a panel, with its title.
-ui::Text* Ribbon(GameObject& panel, Vec2 panelSize, const std::string& title, Color color) {
-  ui::Image* ribbon = UIFactory::CreatePanel(panel, "Header", {panelSize.x + 40, 170}, color);
-  ribbon->raycastTarget = false;
-  Place(ribbon->rectTransform(), {0.5f, 1}, {0, 70}, {panelSize.x + 40, 170});
-  return Label(ribbon->gameObject(), "Title", title, {0, 6}, {panelSize.x - 20, 140}, palette::kHeaderSize);
+// A pill whose reward comes from a rewarded ad: the gift at its left end.
+ui::Button* AdPill(GameObject& parent, const char* name, std::string label, Vec2 pos, Vec2 size, Color color) {
+  ui::Button* pill = Pill(parent, name, std::move(label), pos, size, color);
+  kit::PillButton::AddIcon(*pill, "AdIcon", sprites::kGift);
+  return pill;
 }
 
-ui::Button* Pill(GameObject& parent, const char* name, const std::string& label, Vec2 pos, Vec2 size, Color color) {
-  ui::Button* b = UIFactory::CreateButton(parent, name, label, size, color);
-  Place(b->gameObject().GetComponent<ui::RectTransform>(), kCentre, pos, size);
-  if (GameObject* text = b->gameObject().FindChild("Text"))
-    if (auto* t = text->GetComponent<ui::Text>()) t->outlineWidth = palette::kOutlinePx * 0.7f;
-  return b;
+ui::Text* LevelBadge(GameObject& parent, const char* name, Vec2 pos, Color color) {
+  return kit::Badge::Build(parent, name, "Number", "1", Centred(pos, {style::kLevelBadgeSize, style::kLevelBadgeSize}), color);
 }
 
-// A round level badge with its number.
-ui::Text* Badge(GameObject& parent, const char* name, Vec2 pos, Color color) {
-  ui::Image* disc = Icon(parent, name, sprites::kCircleOutlined, pos, 130, color);
-  return Label(disc->gameObject(), "Number", "1", {0, 0}, {120, 100}, palette::kHeaderSize);
+// The boss stands in for a level badge on a boss level.
+GameObject* BossBadge(GameObject& parent, const char* name, Vec2 pos) {
+  return &Icon(parent, name, sprites::kBomb, pos, style::kLevelBadgeSize, style::kDanger)->gameObject();
 }
 
 // Star and medal balances at the top of the screen; returns the star icon (the flying
 // stars' destination).
 ui::Image* Balances(GameObject& root, engine::Ref<ui::Text>& stars, engine::Ref<ui::Text>& medals,
                     ui::RectTransform** row = nullptr) {
-  ui::Image* strip = UIFactory::CreatePanel(root, "Balances", {560, 110}, palette::Shade(palette::kPanel, 0.8f));
-  Place(strip->rectTransform(), {0.5f, 1}, {0, -uistyle::kTopInset - uistyle::kSafeMargin}, {560, 110});
+  ui::Image* strip = kit::Panel::Inset(root, "Balances", {kit::kTop, {0, -style::kTopInset - style::kSafeMargin}, kBalancesSize},
+                                       style::kStripFill);
   GameObject& s = strip->gameObject();
-  ui::Image* starIcon = Icon(s, "StarIcon", sprites::kStar, {-200, 0}, 84);
-  stars = Label(s, "StarsText", "0", {-80, 0}, {160, 80}, palette::kBodySize, palette::kStar);
-  Icon(s, "MedalIcon", sprites::kMedal, {60, 0}, 84);
-  medals = Label(s, "MedalsText", "0", {180, 0}, {160, 80}, palette::kBodySize, palette::kMedalGold);
+  const Vec2 half{kBalancesSize.x / 2 - 40, 80};
+  kit::CounterParts starCounter =
+      kit::Counter::Build(s, "Stars", sprites::kStar, Centred({-half.x / 2 - 10, 0}, half),
+                          {.numberSize = style::kBody, .numberColor = palette::kStar, .pill = false, .iconSize = 84});
+  stars = starCounter.number;
+  medals = kit::Counter::Build(s, "Medals", sprites::kMedal, Centred({half.x / 2 + 30, 0}, half),
+                               {.numberSize = style::kBody, .numberColor = palette::kMedalGold, .pill = false, .iconSize = 84})
+               .number;
   if (row) *row = strip->rectTransform();
-  return starIcon;
-}
-
-ui::Image* Dimmer(GameObject& root) {
-  ui::Image* dim = UIFactory::CreateImage(root, "Dimmer", render::Sprite{}, {100, 100}, {0.04f, 0.04f, 0.1f, 0.72f});
-  dim->rectTransform()->Stretch();
-  return dim;
-}
-
-TweenUI* AddTween(GameObject& go, AnimationTypes type, Vec2 from, Vec2 to) {
-  auto* t = go.AddComponent<TweenUI>();
-  t->_ignoreTimeScale = true;
-  t->_onEnable = {0.25f, 0, from, to, type, engine::Ease::OutBack, {}};
-  t->_onDisable = {0.15f, 0, to, from, type, engine::Ease::InQuad, {}};
-  if (type == AnimationTypes::Fade) t->_onEnable._easeType = engine::Ease::OutQuad;
-  return t;
-}
-
-// Opens with a 0.25 s OutBack scale from 0.85 and a fade in, closes with 0.15 s InQuad,
-// all in real time.
-void AddPopMotion(GameObject& screenRoot, GameObject& content, Menu& menu) {
-  auto* motion = screenRoot.AddComponent<MenuTweening>();
-  motion->_objectToAnimate.emplace_back(AddTween(content, AnimationTypes::Scale, {0.85f, 0.85f}, {1, 1}));
-  motion->_objectToAnimate.emplace_back(AddTween(content, AnimationTypes::Fade, {0, 0}, {1, 1}));
-  menu._useAnimation = true;
+  return starCounter.icon;
 }
 
 GameObject& ScreenRoot(GameObject& canvasRoot, const char* name) {
-  ui::RectTransform* rt = UIFactory::CreateElement(canvasRoot, name);
+  ui::RectTransform* rt = ui::UIFactory::CreateElement(canvasRoot, name);
   rt->Stretch();
   return rt->gameObject();
 }
 
 // A few bright sparkles around the reward, shown when the bonus lands.
 GameObject* Confetti(GameObject& parent, Vec2 centre) {
-  ui::RectTransform* group = Element(parent, "StarsConfetti", kCentre, centre, {700, 300});
+  GameObject& group = Element(parent, "StarsConfetti", centre, {700, 300});
   const Color colors[4] = {palette::kStar, palette::kHeart, palette::kShield, palette::kRockSmall};
   const Vec2 spots[10] = {{-320, 110}, {-250, -90}, {-170, 140}, {170, 140}, {250, -90},
                           {320, 110},  {-300, 10},  {300, 10},   {-90, 150}, {90, 150}};
   for (int i = 0; i < 10; ++i)
-    Icon(group->gameObject(), "Sparkle", i % 2 ? sprites::kStar : sprites::kCircle, spots[i], i % 3 ? 34.0f : 48.0f,
-         colors[i % 4]);
-  return &group->gameObject();
+    Icon(group, "Sparkle", i % 2 ? sprites::kStar : sprites::kCircle, spots[i], i % 3 ? 34.0f : 48.0f, colors[i % 4]);
+  return &group;
 }
 
 void BuildMultiplierBar(GameObject& parent, LevelCompleteAnim& screen, Vec2 pos) {
-  ui::Image* track = Panel(parent, "MultiplierBar", pos, {kZoneWidth * 5 + 30, 150}, palette::Shade(palette::kPanel, 0.6f));
-  GameObject& bar = track->gameObject();
+  GameObject& bar = kit::Panel::Inset(parent, "MultiplierBar", Centred(pos, {kZoneWidth * 5 + 30, 150}), style::kTrackFill)
+                        ->gameObject();
   auto* scale = bar.AddComponent<RewardMultiplierScale>();
   const float right = kZoneWidth * 2.5f;
-  for (int m = 0; m <= 5; ++m) {
-    ui::RectTransform* mark = Element(bar, "Mark", kCentre, {right - kZoneWidth * static_cast<float>(m), 0}, {4, 4});
-    scale->_positions[static_cast<size_t>(m)] = mark;
-  }
+  for (int m = 0; m <= 5; ++m)
+    scale->_positions[static_cast<size_t>(m)] =
+        kit::Element(bar, "Mark", Centred({right - kZoneWidth * static_cast<float>(m), 0}, {4, 4}));
   for (int zone = 1; zone <= 5; ++zone) {
     const float x = right - kZoneWidth * (static_cast<float>(zone) - 0.5f);
-    ui::Image* cell = Panel(bar, "Zone", {x, -10}, {kZoneWidth - 8, 96}, kZoneColors[zone - 1]);
-    cell->raycastTarget = false;
-    ui::Text* label = Label(cell->gameObject(), "ZoneLabel", kZoneLabels[zone - 1], {0, -23}, {kZoneWidth - 10, 60},
-                            palette::kBodySize);
-    label->rectTransform()->anchoredPosition = {0, -23};
+    ui::Image* cell = kit::Panel::Inset(bar, "Zone", Centred({x, -10}, {kZoneWidth - 8, 96}), kZoneColors[zone - 1]);
+    ui::Text* label = Label(cell->gameObject(), "ZoneLabel", kZoneLabels[zone - 1], {0, -23}, {kZoneWidth - 10, 60});
     screen._texts[static_cast<size_t>(zone - 1)] = label->rectTransform();
   }
-  ui::Image* arrow = Icon(bar, "MultiplierArrow", OutcomeScreens::kArrowSprite, {right, 62}, 70);
-  scale->_arrow = arrow->rectTransform();
+  scale->_arrow = Icon(bar, "MultiplierArrow", OutcomeScreens::kArrowSprite, {right, 62}, 70)->rectTransform();
   screen._rewardMultiplierScale = scale;
 }
 
@@ -218,7 +181,7 @@ void OutcomeScreens::RegisterTemplates(engine::World& world) {
     auto* rt = go.AddComponent<ui::RectTransform>();
     rt->sizeDelta = {72, 72};
     auto* image = go.AddComponent<ui::Image>();
-    image->sprite = Sprite(sprites::kStar);
+    image->sprite = kit::Icon::Find(sprites::kStar);
     image->raycastTarget = false;
   });
 }
@@ -230,46 +193,44 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   screen->_type = MenuType::LevelComplete;
   screen->backAction = [screen] { screen->ContinueBtnOnPress(); };
   screen->_canvasGroup = root.AddComponent<ui::CanvasGroup>();
-  Dimmer(root);
+  kit::Scrim::Build(root);
   screen->_starTarget = &Balances(root, screen->_starsText, screen->_medalsText)->gameObject();
 
-  ui::RectTransform* content = Element(root, "Content", kCentre, {0, -110}, kPanelSize);
-  GameObject& c = content->gameObject();
+  GameObject& c = Element(root, "Content", {0, -110}, kPanelSize);
   screen->_normalLevelComplete = &c;
-  ui::Image* panel = Panel(c, "Panel", {0, 0}, kPanelSize);
-  GameObject& p = panel->gameObject();
-  screen->_levelComplete = Ribbon(p, kPanelSize, "LEVEL 1 COMPLETE", palette::kButtonPrimary);
+  kit::PanelParts panel = kit::Panel::Build(c, "Panel", Centred({}, kPanelSize), "LEVEL 1 COMPLETE", style::kPrimary);
+  GameObject& p = panel.panel->gameObject();
+  screen->_levelComplete = panel.title;
   for (int i = -1; i <= 1; ++i)
     Icon(p, "HeaderStar", sprites::kStar, {static_cast<float>(i) * 170, i == 0 ? 760.0f : 735.0f}, i == 0 ? 170.0f : 120.0f);
 
   // Level strip: the level just cleared, the bar between, the next one.
   const float stripY = 420;
-  screen->_prevLevel = Badge(p, "PrevLevelBadge", {-300, stripY}, palette::kButtonPrimary);
-  screen->_nextLevel = Badge(p, "NextLevelBadge", {300, stripY}, palette::kButtonSecondary);
-  ui::Image* link = Panel(p, "LevelLink", {0, stripY}, {420, 36}, palette::kButtonPrimary);
-  link->raycastTarget = false;
-  screen->_bossImageL = &Icon(p, "BossImageL", sprites::kBomb, {-300, stripY}, 130, palette::kButtonDanger)->gameObject();
-  screen->_bossImageR = &Icon(p, "BossImageR", sprites::kBomb, {300, stripY}, 130, palette::kButtonDanger)->gameObject();
+  screen->_prevLevel = LevelBadge(p, "PrevLevelBadge", {-300, stripY}, style::kPrimary);
+  screen->_nextLevel = LevelBadge(p, "NextLevelBadge", {300, stripY}, style::kSecondary);
+  kit::Panel::Inset(p, "LevelLink", Centred({0, stripY}, {420, 36}), style::kPrimary);
+  screen->_bossImageL = BossBadge(p, "BossImageL", {-300, stripY});
+  screen->_bossImageR = BossBadge(p, "BossImageR", {300, stripY});
 
-  Label(p, "ScoreCaption", "SCORE", {0, 300}, {400, 60}, palette::kSmallSize, palette::Shade(palette::kWhite, 0.75f));
-  screen->_scoreText = Label(p, "ScoreText", "0", {0, 230}, {600, 90}, palette::kHeaderSize);
+  Label(p, "ScoreCaption", "SCORE", {0, 300}, {400, 60}, kCaption);
+  screen->_scoreText = Label(p, "ScoreText", "0", {0, 230}, {600, 90}, kHeading);
 
-  // The stars of the level, and where the multiplied label flies.
-  ui::Image* rewardBox = Panel(p, "RewardBox", {0, 70}, {560, 170}, palette::Shade(palette::kPanel, 0.7f));
-  GameObject& r = rewardBox->gameObject();
-  ui::Image* rewardStar = Icon(r, "RewardStar", sprites::kStar, {-160, 0}, 120);
-  screen->_starStart = &rewardStar->gameObject();
-  screen->_starsRewardText = Label(r, "StarsRewardText", "0", {60, 0}, {320, 130}, palette::kTitleSize, palette::kStar);
-  screen->_targetPos1 = &Element(p, "TargetPos1", kCentre, {0, 200}, {10, 10})->gameObject();
-  screen->_targetPos2 = &Element(p, "TargetPos2", kCentre, {60, 70}, {10, 10})->gameObject();
+  // The stars of the level (they count up), and where the multiplied label flies.
+  GameObject& r = kit::Panel::Inset(p, "RewardBox", Centred({0, 70}, {560, 170}))->gameObject();
+  kit::CounterParts reward = kit::Counter::Build(
+      r, "StarsReward", sprites::kStar, Centred({-20, 0}, {440, 130}),
+      {.numberSize = style::kTitle, .numberColor = palette::kStar, .pill = false, .iconSize = 120});
+  screen->_starStart = &reward.icon->gameObject();
+  screen->_starsRewardText = reward.number;
+  screen->_targetPos1 = &Element(p, "TargetPos1", {0, 200}, {10, 10});
+  screen->_targetPos2 = &Element(p, "TargetPos2", {60, 70}, {10, 10});
   screen->_starsConfettie = Confetti(p, {0, 80});
 
   BuildMultiplierBar(p, *screen, {0, -140});
-  screen->_rewardMultiplyBtn = Pill(p, "RewardMultiplyButton", "MULTIPLY", {0, -330}, {620, 150}, palette::kButtonPremium);
-  Icon(screen->_rewardMultiplyBtn->gameObject(), "AdIcon", sprites::kGift, {-250, 4}, 80);
-  screen->_continueBtn = Pill(p, "ContinueButton", "SKIP", {0, -500}, {460, 140}, palette::kButtonPrimary);
+  screen->_rewardMultiplyBtn = AdPill(p, "RewardMultiplyButton", "MULTIPLY", {0, -330}, {620, 150}, style::kPremium);
+  screen->_continueBtn = Pill(p, "ContinueButton", "SKIP", {0, -500}, {460, 140}, style::kPrimary);
 
-  AddPopMotion(root, c, *screen);
+  kit::PopMotion::Add(root, c, *screen);
   // Built hidden: a screen's opening runs when the menu controller opens it.
   root.SetActive(false);
   return screen;
@@ -277,72 +238,61 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
 
 namespace {
 
+// A bar of how far the level got between two level badges.
+ui::Image* LevelProgress(GameObject& parent, Vec2 pos, float width) {
+  return kit::ProgressBar::BuildFilled(parent, "ProgressTrack", "ProgressFill", Centred(pos, {width, 44}));
+}
+
 // The new design's offer: the countdown ring around the heart and lives, a life button,
 // an ad button and no-thanks.
 void BuildReviveOffer(GameObject& parent, ReviveMenu& screen) {
   const Vec2 size{900, 1100};
-  ui::Image* panel = Panel(parent, "ReviveBg", {0, 0}, size);
-  GameObject& p = panel->gameObject();
+  GameObject& p = kit::Panel::Build(parent, "ReviveBg", Centred({}, size), "CONTINUE?", style::kDanger).panel->gameObject();
   screen._reviveBg = &p;
-  Ribbon(p, size, "CONTINUE?", palette::kButtonDanger);
 
   // The countdown ring; the heart and the lives count sit inside it.
-  GameObject& t = Element(p, "TimerGroup", kCentre, {0, 230}, {420, 420})->gameObject();
-  Icon(t, "RingBack", sprites::kCircleOutlined, {0, 0}, 420, palette::Shade(palette::kPanel, 0.6f).WithAlpha(1));
-  ui::Image* ring = Icon(t, "TimerRing", sprites::kCircle, {0, 0}, 380, palette::kButtonPrimary);
+  GameObject& t = Element(p, "TimerGroup", {0, 230}, {420, 420});
+  Icon(t, "RingBack", sprites::kCircleOutlined, {0, 0}, 420, style::kTrackFill.WithAlpha(1));
+  ui::Image* ring = Icon(t, "TimerRing", sprites::kCircle, {0, 0}, 380, style::kPrimary);
   ring->type = ui::Image::Type::Filled;
   ring->fillMethod = ui::FillMethod::Radial360;
   ring->fillOrigin = 2;
   ring->fillClockwise = false;
   screen._timerImage = ring;
-  Icon(t, "RingCore", sprites::kCircle, {0, 0}, 310, palette::Shade(palette::kPanel, 1.15f).WithAlpha(1));
+  Icon(t, "RingCore", sprites::kCircle, {0, 0}, 310, palette::Shade(style::kPanelFill, 1.15f).WithAlpha(1));
   ui::Image* heart = Icon(t, "HeartImage", sprites::kHeart, {0, 76}, 120);
   screen._heartImage = heart->rectTransform();
-  heart->rectTransform()->SetAnchors(kCentre, kCentre);
-  screen._livesCount = Label(heart->gameObject(), "LivesCount", "0", {0, -6}, {120, 90}, palette::kHeaderSize);
+  screen._livesCount = Label(heart->gameObject(), "LivesCount", "0", {0, -6}, {120, 90}, kHeading);
 
-  ui::Button* life = Pill(p, "ReviveLifeButton", "USE LIFE", {0, -80}, {560, 150}, palette::kButtonPrimary);
+  ui::Button* life = Pill(p, "ReviveLifeButton", "USE LIFE", {0, -80}, {560, 150}, style::kPrimary);
   screen._reviveWithLivesBtn = life;
-  if (GameObject* text = life->gameObject().FindChild("Text")) screen._buyLifeText = text->GetComponent<ui::Text>();
-  ui::Button* video = Pill(p, "ReviveVideoButton", "REVIVE FREE", {0, -250}, {560, 150}, palette::kButtonPremium);
-  Icon(video->gameObject(), "AdIcon", sprites::kGift, {-220, 4}, 76);
-  screen._reviveWithAdBtn = video;
-  screen._noThanksBtn = Pill(p, "GiveUpButton", "NO THANKS", {0, -420}, {380, 120}, palette::kButtonDisabled);
+  screen._buyLifeText = kit::PillButton::LabelOf(*life);
+  screen._reviveWithAdBtn = AdPill(p, "ReviveVideoButton", "REVIVE FREE", {0, -250}, {560, 150}, style::kPremium);
+  screen._noThanksBtn = Pill(p, "GiveUpButton", "NO THANKS", {0, -420}, {380, 120}, style::kMuted);
 }
 
 // The new design after its one revive: how far the level got.
 void BuildNoRevive(GameObject& parent, ReviveMenu& screen) {
   const Vec2 size{900, 900};
-  ui::Image* panel = Panel(parent, "NonReviveBg", {0, 0}, size);
-  GameObject& p = panel->gameObject();
+  GameObject& p = kit::Panel::Build(parent, "NonReviveBg", Centred({}, size), "GAME OVER", style::kDanger).panel->gameObject();
   screen._nonReviveBg = &p;
-  Ribbon(p, size, "GAME OVER", palette::kButtonDanger);
-  Label(p, "ScoreCaption", "SCORE", {0, 300}, {400, 60}, palette::kSmallSize, palette::Shade(palette::kWhite, 0.75f));
-  screen._scoreText = Label(p, "ScoreText", "0", {0, 230}, {600, 90}, palette::kHeaderSize);
+  Label(p, "ScoreCaption", "SCORE", {0, 300}, {400, 60}, kCaption);
+  screen._scoreText = Label(p, "ScoreText", "0", {0, 230}, {600, 90}, kHeading);
 
-  ui::RectTransform* strip = Element(p, "LevelStrip", kCentre, {0, 60}, {800, 140});
-  GameObject& s = strip->gameObject();
-  screen._currentLvText = Badge(s, "CurrentLevelBadge", {-320, 0}, palette::kButtonPrimary);
-  screen._nextLvText = Badge(s, "NextLevelBadge", {320, 0}, palette::kButtonSecondary);
-  ui::Image* track = Panel(s, "ProgressTrack", {0, 0}, {440, 44}, palette::Shade(palette::kPanel, 0.55f));
-  track->raycastTarget = false;
-  ui::Image* fill = UIFactory::CreateImage(s, "ProgressFill", Sprite(sprites::kBar), {430, 34}, palette::kButtonPrimary);
-  Place(fill->rectTransform(), kCentre, {0, 0}, {430, 34});
-  fill->type = ui::Image::Type::Filled;
-  fill->fillMethod = ui::FillMethod::Horizontal;
-  fill->raycastTarget = false;
-  screen._levelProgressImage = fill;
+  GameObject& s = Element(p, "LevelStrip", {0, 60}, {800, 140});
+  screen._currentLvText = LevelBadge(s, "CurrentLevelBadge", {-320, 0}, style::kPrimary);
+  screen._nextLvText = LevelBadge(s, "NextLevelBadge", {320, 0}, style::kSecondary);
+  screen._levelProgressImage = LevelProgress(s, {0, 0}, 440);
 
-  ui::Text* boss = Label(p, "BossLevelHeading", "BOSS LEVEL", {0, 60}, {700, 100}, palette::kHeaderSize, palette::kButtonDanger);
+  ui::Text* boss = Label(p, "BossLevelHeading", "BOSS LEVEL", {0, 60}, {700, 100}, {.size = style::kHeader, .color = style::kDanger});
   screen._bosslevelHeading = &boss->gameObject();
-  screen._levelProgressText = Label(p, "LevelProgressText", "0% COMPLETED", {0, -70}, {760, 80}, palette::kBodySize);
-  screen._tapToContinue = Pill(p, "TapToContinueButton", "TAP TO CONTINUE", {0, -280}, {560, 140}, palette::kButtonSecondary);
+  screen._levelProgressText = Label(p, "LevelProgressText", "0% COMPLETED", {0, -70}, {760, 80});
+  screen._tapToContinue = Pill(p, "TapToContinueButton", "TAP TO CONTINUE", {0, -280}, {560, 140}, style::kSecondary);
 }
 
 // The old design: revive for medals or an ad, a star bonus for an ad, no thanks.
 void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
-  ui::RectTransform* rootRect = Element(parent, "OldReviveUi", kCentre, {0, 0}, {1080, 1920});
-  GameObject& root = rootRect->gameObject();
+  GameObject& root = Element(parent, "OldReviveUi", {0, 0}, {1080, 1920});
   host._oldReviveUi = &root;
   auto* old = root.AddComponent<ReviveMenuOld>();
   old->_type = MenuType::OldRevive;
@@ -353,53 +303,40 @@ void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
 
   // Everything below the balances sits in one block a little below the centre; the
   // score and the level block move inside it as the bonus sequence expects.
-  GameObject& o = Element(root, "OldReviveContent", kCentre, {0, -120}, {1080, 1600})->gameObject();
-  const Vec2 size{920, 1400};
-  ui::Image* panel = Panel(o, "OldRevivePanel", {0, 60}, size);
-  GameObject& p = panel->gameObject();
-  Ribbon(p, size, "REVIVE?", palette::kButtonDanger);
+  GameObject& o = Element(root, "OldReviveContent", {0, -120}, {1080, 1600});
+  kit::Panel::Build(o, "OldRevivePanel", Centred({0, 60}, {920, 1400}), "REVIVE?", style::kDanger);
 
-  old->_scoreText = Label(o, "ScoreText", "0", {0, 590}, {600, 100}, palette::kHeaderSize);
-  ui::Image* cleared = Panel(o, "LevelClearedBg", {0, 394.67f}, {800, 250}, palette::Shade(palette::kPanel, 0.7f));
+  old->_scoreText = Label(o, "ScoreText", "0", {0, 590}, {600, 100}, kHeading);
+  ui::Image* cleared = kit::Panel::Inset(o, "LevelClearedBg", Centred({0, 394.67f}, {800, 250}));
   old->_levelClearedBg = cleared->rectTransform();
   GameObject& l = cleared->gameObject();
-  old->_currentLevel = Badge(l, "CurrentLevelBadge", {-300, 40}, palette::kButtonPrimary);
-  old->_nextLevel = Badge(l, "NextLevelBadge", {300, 40}, palette::kButtonSecondary);
-  old->_bossImageL = &Icon(l, "BossImageL", sprites::kBomb, {-300, 40}, 130, palette::kButtonDanger)->gameObject();
-  old->_bossImageR = &Icon(l, "BossImageR", sprites::kBomb, {300, 40}, 130, palette::kButtonDanger)->gameObject();
-  Panel(l, "ProgressTrack", {0, 40}, {400, 44}, palette::Shade(palette::kPanel, 0.55f))->raycastTarget = false;
-  ui::Image* fill = UIFactory::CreateImage(l, "ProgressFill", Sprite(sprites::kBar), {390, 34}, palette::kButtonPrimary);
-  Place(fill->rectTransform(), kCentre, {0, 40}, {390, 34});
-  fill->type = ui::Image::Type::Filled;
-  fill->fillMethod = ui::FillMethod::Horizontal;
-  fill->raycastTarget = false;
-  old->_fillBarImage = fill;
-  old->_levelCompleteText = Label(l, "LevelCompleteText", "0% COMPLETED", {0, -70}, {700, 70}, palette::kBodySize);
+  old->_currentLevel = LevelBadge(l, "CurrentLevelBadge", {-300, 40}, style::kPrimary);
+  old->_nextLevel = LevelBadge(l, "NextLevelBadge", {300, 40}, style::kSecondary);
+  old->_bossImageL = BossBadge(l, "BossImageL", {-300, 40});
+  old->_bossImageR = BossBadge(l, "BossImageR", {300, 40});
+  old->_fillBarImage = LevelProgress(l, {0, 40}, 400);
+  old->_levelCompleteText = Label(l, "LevelCompleteText", "0% COMPLETED", {0, -70}, {700, 70});
 
-  // The star bonus.
-  ui::RectTransform* bonus = Element(o, "BonusGroup", kCentre, {0, 60}, {800, 200});
-  old->_bonusCanvasGroup = bonus->gameObject().AddComponent<ui::CanvasGroup>();
-  GameObject& b = bonus->gameObject();
-  ui::Button* bonusBtn = Pill(b, "BonusStarsButton", "", {0, 0}, {600, 150}, palette::kButtonSecondary);
-  old->_bonusBtn = bonusBtn;
-  GameObject& bb = bonusBtn->gameObject();
-  Icon(bb, "AdIcon", sprites::kGift, {-220, 4}, 76);
-  ui::Image* bonusStar = Icon(bb, "BonusStar", sprites::kStar, {-90, 4}, 84);
-  old->_starStart = &bonusStar->gameObject();
-  old->_rewardCoinsText = Label(bb, "RewardCoinsText", "250", {70, 4}, {220, 100}, palette::kHeaderSize, palette::kStar);
-  Label(bb, "Plus", "+", {-150, 4}, {60, 100}, palette::kHeaderSize, palette::kStar);
+  // The star bonus: "+ star 250" after the ad's gift.
+  GameObject& b = Element(o, "BonusGroup", {0, 60}, {800, 200});
+  old->_bonusCanvasGroup = b.AddComponent<ui::CanvasGroup>();
+  ui::Button* bonus = AdPill(b, "BonusStarsButton", "", {0, 0}, {600, 150}, style::kSecondary);
+  old->_bonusBtn = bonus;
+  kit::PriceSlot stars = kit::PillButton::AddPrice(*bonus, sprites::kStar, "250", palette::kStar);
+  stars.amount->fontSize = static_cast<int>(style::kHeader);
+  old->_starStart = &stars.icon->gameObject();
+  old->_rewardCoinsText = stars.amount;
+  kit::Label::Build(bonus->gameObject(), "Plus", "+",
+                    {kit::kCentre, stars.icon->rectTransform()->anchoredPosition - Vec2{70, 0}, {60, 100}},
+                    {.size = style::kHeader, .color = palette::kStar});
 
   // Revive choices.
-  ui::Button* medals = Pill(o, "ReviveMedalsButton", "", {0, -190}, {600, 160}, palette::kButtonPrimary);
+  ui::Button* medals = kit::PillButton::Build(o, "ReviveMedalsButton", "REVIVE", Centred({0, -190}, {600, 160}),
+                                              style::kPrimary, style::kHeader);
   old->_reviveWithMedalBtn = medals;
-  GameObject& m = medals->gameObject();
-  Label(m, "ReviveCaption", "REVIVE", {-60, 4}, {300, 100}, palette::kHeaderSize);
-  Icon(m, "MedalIcon", sprites::kMedal, {140, 4}, 90);
-  old->_medalsRequireText = Label(m, "MedalsRequireText", "-2", {230, 4}, {120, 90}, palette::kBodySize, palette::kMedalGold);
-  ui::Button* ad = Pill(o, "ReviveAdButton", "REVIVE FREE", {0, -370}, {600, 150}, palette::kButtonPremium);
-  Icon(ad->gameObject(), "AdIcon", sprites::kGift, {-240, 4}, 76);
-  old->_reviveBtn = ad;
-  old->_noThanksBtn = Pill(o, "NoThanksButton", "NO THANKS", {0, -540}, {380, 120}, palette::kButtonDisabled);
+  old->_medalsRequireText = kit::PillButton::AddPrice(*medals, sprites::kMedal, "-2", palette::kMedalGold).amount;
+  old->_reviveBtn = AdPill(o, "ReviveAdButton", "REVIVE FREE", {0, -370}, {600, 150}, style::kPremium);
+  old->_noThanksBtn = Pill(o, "NoThanksButton", "NO THANKS", {0, -540}, {380, 120}, style::kMuted);
 }
 
 }  // namespace
@@ -409,13 +346,12 @@ ReviveMenu* OutcomeScreens::BuildRevive(GameObject& canvasRoot) {
   GameObject& root = ScreenRoot(canvasRoot, "ReviveScreen");
   auto* screen = root.AddComponent<ReviveMenu>();
   screen->_type = MenuType::Revive;
-  Dimmer(root);
-  ui::RectTransform* content = Element(root, "Content", kCentre, {0, 0}, {1080, 1920});
-  GameObject& c = content->gameObject();
+  kit::Scrim::Build(root);
+  GameObject& c = Element(root, "Content", {0, 0}, {1080, 1920});
   BuildReviveOffer(c, *screen);
   BuildNoRevive(c, *screen);
   BuildOldRevive(c, *screen);
-  AddPopMotion(root, c, *screen);
+  kit::PopMotion::Add(root, c, *screen);
   root.SetActive(false);
   return screen;
 }

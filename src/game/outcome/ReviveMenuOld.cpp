@@ -13,6 +13,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/menus/LoadingPanel.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/kit/Counter.h"
 #include "game/outcome/FlyingStar.h"
 #include "game/outcome/GiveUpFlow.h"
 #include "game/outcome/OutcomeEvents.h"
@@ -86,7 +87,8 @@ void ReviveMenuOld::OnEnable() {
   SetText(_levelCompleteText, ReviveMenu::CompletionText(completion));
 
   SetText(_medalsRequireText, engine::Format("-{0}", MedalPrice()));
-  RefreshBalances(0);
+  kit::Counter::Show(_medalsText, GameData::Medals());
+  kit::Counter::Show(_starsText, GameData::Stars());
   SetText(_rewardCoinsText, std::to_string(GameOverCoins()));
   EventHandler::UpdateMedals.Subscribe(this, &ReviveMenuOld::RefreshBalances);
   EventHandler::UpdateStars.Subscribe(this, &ReviveMenuOld::RefreshBalances);
@@ -112,8 +114,8 @@ void ReviveMenuOld::OnDisable() {
 }
 
 void ReviveMenuOld::RefreshBalances(int32_t) {
-  SetText(_medalsText, Utils::ConvertNumber(GameData::Medals()));
-  SetText(_starsText, Utils::ConvertNumber(GameData::Stars()));
+  kit::Counter::CountTo(_medalsText, GameData::Medals());
+  kit::Counter::CountTo(_starsText, GameData::Stars());
 }
 
 void ReviveMenuOld::ReviveByAdPressed() {
