@@ -13,12 +13,15 @@
 #include "game/menus/PlaceholderMenu.h"
 #include "game/menus/PointerRelay.h"
 #include "game/menus/ScreenFlows.h"
-#include "game/menus/UiStyle.h"
+#include "game/menus/kit/KitStyle.h"
+#include "game/menus/kit/Label.h"
+#include "game/menus/kit/Panel.h"
+#include "game/menus/kit/PillButton.h"
+#include "game/menus/kit/Scrim.h"
+#include "game/menus/kit/Spot.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/retention/DailyTaskMenu.h"
 #include "game/session/SetCanvasForTab.h"
-#include "render/BasicSprites.h"
-#include "render/SpriteAtlas.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -31,10 +34,8 @@ namespace game {
 
 namespace {
 
-using engine::Vec2;
 using ui::UIFactory;
-using uistyle::Place;
-namespace palette = render::palette;
+namespace style = game::kit::style;
 
 std::array<MenuScreens::Factory, kMenuTypeCount>& Factories() {
   static std::array<MenuScreens::Factory, kMenuTypeCount> factories{};
@@ -57,60 +58,38 @@ struct StandIn {
 };
 
 const StandIn kStandIns[] = {
-    {MenuType::Exit, "QUIT GAME?", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
-    {MenuType::CompleteStage, "BOSS DEFEATED!", "CONTINUE", palette::kButtonPrimary,
+    {MenuType::Exit, "QUIT GAME?", "CLOSE", style::kSecondary, nullptr, kClose},
+    {MenuType::CompleteStage, "BOSS DEFEATED!", "CONTINUE", style::kPrimary,
      &ScreenFlows::ContinueFromStageComplete, nullptr},
-    {MenuType::Setting, "SETTINGS", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
-    {MenuType::Revive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp, nullptr},
-    {MenuType::NotEnoughStars, "NOT ENOUGH STARS", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
-    {MenuType::Restart, "RESTART LEVEL?", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
-    {MenuType::Shop, "SHOP", "CLOSE", palette::kButtonSecondary,
+    {MenuType::Setting, "SETTINGS", "CLOSE", style::kSecondary, nullptr, kClose},
+    {MenuType::Revive, "TANK DESTROYED", "GIVE UP", style::kDanger, &ScreenFlows::GiveUp, nullptr},
+    {MenuType::NotEnoughStars, "NOT ENOUGH STARS", "CLOSE", style::kSecondary, nullptr, nullptr},
+    {MenuType::Restart, "RESTART LEVEL?", "CLOSE", style::kSecondary, nullptr, nullptr},
+    {MenuType::Shop, "SHOP", "CLOSE", style::kSecondary,
      &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
-    {MenuType::Home, "PAUSED", "RESUME", palette::kButtonPrimary,
+    {MenuType::Home, "PAUSED", "RESUME", style::kPrimary,
      &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
-    {MenuType::ExitGameplay, "LEAVE THE RUN?", "CLOSE", palette::kButtonSecondary,
+    {MenuType::ExitGameplay, "LEAVE THE RUN?", "CLOSE", style::kSecondary,
      nullptr, &ScreenFlows::ReturnToSettings},
-    {MenuType::DailyReward, "DAILY REWARD", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
-    {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
-    {MenuType::UpgradeInfo, "UPGRADE INFO", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
-    {MenuType::FreeGift, "FREE GIFT", "CLOSE", palette::kButtonSecondary, nullptr, kClose},
-    {MenuType::LevelComplete, "LEVEL COMPLETE", "CONTINUE", palette::kButtonPrimary,
+    {MenuType::DailyReward, "DAILY REWARD", "CLOSE", style::kSecondary, nullptr, kClose},
+    {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", style::kSecondary, nullptr, kClose},
+    {MenuType::UpgradeInfo, "UPGRADE INFO", "CLOSE", style::kSecondary, nullptr, nullptr},
+    {MenuType::FreeGift, "FREE GIFT", "CLOSE", style::kSecondary, nullptr, kClose},
+    {MenuType::LevelComplete, "LEVEL COMPLETE", "CONTINUE", style::kPrimary,
      &ScreenFlows::ContinueFromLevelComplete, &ScreenFlows::ContinueFromLevelComplete},
-    {MenuType::NoInternet, "NO CONNECTION", "CLOSE", palette::kButtonSecondary, nullptr, nullptr},
-    {MenuType::OldRevive, "TANK DESTROYED", "GIVE UP", palette::kButtonDanger, &ScreenFlows::GiveUp, nullptr},
+    {MenuType::NoInternet, "NO CONNECTION", "CLOSE", style::kSecondary, nullptr, nullptr},
+    {MenuType::OldRevive, "TANK DESTROYED", "GIVE UP", style::kDanger, &ScreenFlows::GiveUp, nullptr},
 };
 
-render::Sprite Sprite(const char* name) { return render::SpriteAtlas::Default().Find(name); }
-
-ui::Text* Title(engine::GameObject& parent, const std::string& text, float size, Vec2 anchor, Vec2 pos, Vec2 box) {
-  ui::Text* t = UIFactory::CreateText(parent, "Title", text, box, size);
-  t->alignment = ui::TextAnchor::MiddleCenter;
-  t->raycastTarget = false;
-  t->outlineWidth = palette::kOutlinePx;
-  Place(t->rectTransform(), anchor, pos, box);
-  return t;
-}
-
-// Full-screen dimmer (it also keeps taps off the screen below), a rounded panel with a
-// coloured header ribbon and the title, and the one button at the bottom.
+// The scrim (it also keeps taps off the screen below), a panel with the title on its
+// ribbon, a note and the one button at the bottom.
 ui::Button* PanelScreen(engine::GameObject& screen, MenuType type, const std::string& title, const std::string& label,
                         engine::Color color) {
-  ui::Image* dim = UIFactory::CreateImage(screen, "Dimmer", render::Sprite{}, {100, 100}, {0, 0, 0, 0.55f});
-  dim->rectTransform()->Stretch();
-  ui::Image* panel = UIFactory::CreatePanel(screen, "Panel", uistyle::kPanelSize);
-  ui::Image* ribbon = UIFactory::CreateImage(panel->gameObject(), "Header", Sprite(render::sprites::kPanelFlat),
-                                             {uistyle::kPanelSize.x - 60, 150}, color);
-  ribbon->type = ui::Image::Type::Sliced;
-  ribbon->raycastTarget = false;
-  Place(ribbon->rectTransform(), {0.5f, 1}, {0, 60}, {uistyle::kPanelSize.x - 60, 150});
-  Title(ribbon->gameObject(), title, palette::kHeaderSize, {0.5f, 0.5f}, {0, 0}, {uistyle::kPanelSize.x - 100, 130});
-  ui::Text* note = UIFactory::CreateText(panel->gameObject(), "Body", "Coming soon", {700, 200}, palette::kBodySize);
-  note->alignment = ui::TextAnchor::MiddleCenter;
-  note->raycastTarget = false;
-  note->color = palette::Shade(palette::kWhite, 0.8f);
-  ui::Button* button = UIFactory::CreateButton(panel->gameObject(), MenuScreens::CloseButtonName(type), label, {460, 150}, color);
-  Place(button->gameObject().GetComponent<ui::RectTransform>(), {0.5f, 0}, {0, 70}, {460, 150});
-  return button;
+  kit::Scrim::Build(screen);
+  engine::GameObject& panel = kit::Panel::Build(screen, "Panel", kit::Centred({}, style::kPanelSize), title, color).panel->gameObject();
+  kit::Label::Build(panel, "Body", "Coming soon", kit::Centred({}, {700, 200}), {.color = style::kTextMuted});
+  return kit::PillButton::Build(panel, MenuScreens::CloseButtonName(type), label, {kit::kBottom, {0, 70}, style::kPillSize},
+                                color);
 }
 
 engine::GameObject& ScreenRoot(engine::GameObject& canvasRoot, MenuType type) {
@@ -140,7 +119,7 @@ Menu* BuildClassStandIn(engine::GameObject& canvasRoot, MenuType type, const cha
   auto* menu = root.AddComponent<T>();
   menu->_type = type;
   if (back) menu->backAction = back;
-  ui::Button* button = PanelScreen(root, type, title, "CLOSE", palette::kButtonSecondary);
+  ui::Button* button = PanelScreen(root, type, title, "CLOSE", style::kSecondary);
   button->onClick.AddListener(action);
   return menu;
 }
@@ -149,21 +128,10 @@ Menu* BuildHome(engine::GameObject& canvasRoot) {
   engine::GameObject& root = ScreenRoot(canvasRoot, MenuType::Main);
   auto* home = root.AddComponent<MainMenu>();
   home->_type = MenuType::Main;
-  ui::Image* ribbon = UIFactory::CreateImage(root, "TitleRibbon", Sprite(render::sprites::kPanelFlat), {900, 230},
-                                             palette::kButtonSecondary);
-  ribbon->type = ui::Image::Type::Sliced;
-  ribbon->raycastTarget = false;
-  Place(ribbon->rectTransform(), {0.5f, 0.78f}, {0, 0}, {900, 230});
-  Title(ribbon->gameObject(), "VELTRAX", palette::kTitleSize * 1.4f, {0.5f, 0.5f}, {0, 0}, {860, 200});
-  Title(root, "BLAST THE ROCKS!", palette::kHeaderSize, {0.5f, 0.68f}, {0, 0}, {900, 90});
-  ui::Button* play = UIFactory::CreateButton(root, "PlayButton", "PLAY", uistyle::kPlayButtonSize, palette::kButtonPrimary);
-  Place(play->gameObject().GetComponent<ui::RectTransform>(), {0.5f, 0.42f}, {0, 0}, uistyle::kPlayButtonSize);
-  if (auto* label = play->gameObject().FindChild("Text"))
-    if (auto* text = label->GetComponent<ui::Text>()) {
-      text->resizeTextMaxSize = static_cast<int>(palette::kTitleSize);
-      text->outlineWidth = palette::kOutlinePx;
-    }
-  home->_playBtn = play;
+  kit::Panel::Ribbon(root, "TitleRibbon", {{0.5f, 0.78f}, {}, {900, 230}}, "VELTRAX", style::kSecondary, style::kTitle * 1.4f);
+  kit::Label::Build(root, "Title", "BLAST THE ROCKS!", {{0.5f, 0.68f}, {}, {900, 90}}, {.size = style::kHeader});
+  home->_playBtn = kit::PillButton::Build(root, "PlayButton", "PLAY", {{0.5f, 0.42f}, {}, style::kPlayButtonSize},
+                                          style::kPrimary, style::kTitle);
   return home;
 }
 
@@ -205,8 +173,7 @@ MenuController* MenuScreens::Build(engine::World& world) {
     ui::RectTransform* busy = UIFactory::CreateElement(canvasRoot, "LoadingPanel");
     busy->Stretch();
     auto* loading = busy->gameObject().AddComponent<LoadingPanel>();
-    ui::Image* overlay = UIFactory::CreateImage(busy->gameObject(), "Loading", render::Sprite{}, {100, 100}, {0, 0, 0, 0.6f});
-    overlay->rectTransform()->Stretch();
+    ui::Image* overlay = kit::Scrim::Build(busy->gameObject(), "Loading");
     overlay->gameObject().SetActive(false);
     loading->loading = &overlay->gameObject();
 
