@@ -104,9 +104,7 @@ ui::Button* IconButton(engine::GameObject& parent, const char* name, const char*
 
 GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   RegisterMedalTemplate(canvasRoot.world());
-  ui::RectTransform* screen = ui::UIFactory::CreateElement(canvasRoot, "GameplayScreen");
-  screen->Stretch();
-  engine::GameObject& root = screen->gameObject();
+  engine::GameObject& root = kit::Filling(canvasRoot, "GameplayScreen")->gameObject();
   root.AddComponent<ui::CanvasGroup>();
   auto* hud = root.AddComponent<GameMenu>();
   hud->_type = MenuType::Gameplay;
@@ -191,8 +189,7 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   hud->_bulletDamage = upgrade->rectTransform();
 
   // Powerup holders: right and left columns at mid height, a bottom row.
-  ui::RectTransform* powerups = ui::UIFactory::CreateElement(root, "Powerups");
-  powerups->Stretch();
+  ui::RectTransform* powerups = kit::Filling(root, "Powerups");
   hud->_powerups = powerups->gameObject().AddComponent<ui::CanvasGroup>();
   hud->_rightPowerupParent =
       &PowerupHolder(powerups->gameObject(), "RightPowerups", {1, 0.55f}, {-style::kSafeMargin, 0}, true)->gameObject();

@@ -92,14 +92,8 @@ ui::Button* PanelScreen(engine::GameObject& screen, MenuType type, const std::st
                                 color);
 }
 
-engine::GameObject& ScreenRoot(engine::GameObject& canvasRoot, MenuType type) {
-  ui::RectTransform* rt = UIFactory::CreateElement(canvasRoot, std::string(MenuTypeName(type)) + "Screen");
-  rt->Stretch();
-  return rt->gameObject();
-}
-
 Menu* BuildStandIn(engine::GameObject& canvasRoot, const StandIn& s) {
-  engine::GameObject& root = ScreenRoot(canvasRoot, s.type);
+  engine::GameObject& root = MenuScreens::ScreenRoot(canvasRoot, s.type);
   auto* menu = root.AddComponent<PlaceholderMenu>();
   menu->_type = s.type;
   menu->title = s.title;
@@ -115,7 +109,7 @@ Menu* BuildStandIn(engine::GameObject& canvasRoot, const StandIn& s) {
 template <class T>
 Menu* BuildClassStandIn(engine::GameObject& canvasRoot, MenuType type, const char* title, void (*action)(),
                         void (*back)()) {
-  engine::GameObject& root = ScreenRoot(canvasRoot, type);
+  engine::GameObject& root = MenuScreens::ScreenRoot(canvasRoot, type);
   auto* menu = root.AddComponent<T>();
   menu->_type = type;
   if (back) menu->backAction = back;
@@ -125,7 +119,7 @@ Menu* BuildClassStandIn(engine::GameObject& canvasRoot, MenuType type, const cha
 }
 
 Menu* BuildHome(engine::GameObject& canvasRoot) {
-  engine::GameObject& root = ScreenRoot(canvasRoot, MenuType::Main);
+  engine::GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::Main);
   auto* home = root.AddComponent<MainMenu>();
   home->_type = MenuType::Main;
   kit::Panel::Ribbon(root, "TitleRibbon", {{0.5f, 0.78f}, {}, {900, 230}}, "VELTRAX", style::kSecondary, style::kTitle * 1.4f);
@@ -141,6 +135,10 @@ void MenuScreens::SetFactory(MenuType type, Factory factory) {
   const auto index = static_cast<int32_t>(type);
   if (index <= 0 || index >= kMenuTypeCount) return;
   Factories()[static_cast<size_t>(index)] = std::move(factory);
+}
+
+engine::GameObject& MenuScreens::ScreenRoot(engine::GameObject& canvasRoot, MenuType type) {
+  return kit::Filling(canvasRoot, std::string(MenuTypeName(type)) + "Screen")->gameObject();
 }
 
 std::string MenuScreens::CloseButtonName(MenuType type) { return "CloseButton_" + std::string(MenuTypeName(type)); }
@@ -170,8 +168,7 @@ MenuController* MenuScreens::Build(engine::World& world) {
                                          &ScreenFlows::SkipTankUpgrade, nullptr);
     });
 
-    ui::RectTransform* busy = UIFactory::CreateElement(canvasRoot, "LoadingPanel");
-    busy->Stretch();
+    ui::RectTransform* busy = kit::Filling(canvasRoot, "LoadingPanel");
     auto* loading = busy->gameObject().AddComponent<LoadingPanel>();
     ui::Image* overlay = kit::Scrim::Build(busy->gameObject(), "Loading");
     overlay->gameObject().SetActive(false);

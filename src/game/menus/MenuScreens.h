@@ -33,6 +33,9 @@ class MenuScreens {
   // screen exists when it registers them. Call inside the scene builder.
   static MenuController* Build(engine::World& world);
 
+  // A screen's root: "<MenuType name>Screen", filling `canvasRoot`.
+  static engine::GameObject& ScreenRoot(engine::GameObject& canvasRoot, MenuType type);
+
   // The button name of a stand-in screen ("CloseButton_LevelComplete").
   static std::string CloseButtonName(MenuType type);
 };

@@ -33,7 +33,6 @@
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
-#include "ui/UIFactory.h"
 
 namespace game {
 
@@ -106,12 +105,6 @@ ui::Image* Balances(GameObject& root, engine::Ref<ui::Text>& stars, engine::Ref<
                .number;
   if (row) *row = strip->rectTransform();
   return starCounter.icon;
-}
-
-GameObject& ScreenRoot(GameObject& canvasRoot, const char* name) {
-  ui::RectTransform* rt = ui::UIFactory::CreateElement(canvasRoot, name);
-  rt->Stretch();
-  return rt->gameObject();
 }
 
 // A few bright sparkles around the reward, shown when the bonus lands.
@@ -188,7 +181,7 @@ void OutcomeScreens::RegisterTemplates(engine::World& world) {
 
 LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   RegisterTemplates(canvasRoot.world());
-  GameObject& root = ScreenRoot(canvasRoot, "LevelCompleteScreen");
+  GameObject& root = kit::Filling(canvasRoot, "LevelCompleteScreen")->gameObject();
   auto* screen = root.AddComponent<LevelCompleteAnim>();
   screen->_type = MenuType::LevelComplete;
   screen->backAction = [screen] { screen->ContinueBtnOnPress(); };
@@ -343,7 +336,7 @@ void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
 
 ReviveMenu* OutcomeScreens::BuildRevive(GameObject& canvasRoot) {
   RegisterTemplates(canvasRoot.world());
-  GameObject& root = ScreenRoot(canvasRoot, "ReviveScreen");
+  GameObject& root = kit::Filling(canvasRoot, "ReviveScreen")->gameObject();
   auto* screen = root.AddComponent<ReviveMenu>();
   screen->_type = MenuType::Revive;
   kit::Scrim::Build(root);

@@ -31,6 +31,13 @@ inline ui::RectTransform* Place(ui::RectTransform* rt, const Spot& spot) {
   return rt;
 }
 
+// An empty element that fills its parent: the root of a screen under its canvas.
+inline ui::RectTransform* Filling(engine::GameObject& parent, std::string name) {
+  ui::RectTransform* rt = ui::UIFactory::CreateElement(parent, std::move(name));
+  rt->Stretch();
+  return rt;
+}
+
 // An empty element (a group to place parts in) at `spot`.
 inline ui::RectTransform* Element(engine::GameObject& parent, std::string name, const Spot& spot) {
   return Place(ui::UIFactory::CreateElement(parent, std::move(name), spot.size), spot);
