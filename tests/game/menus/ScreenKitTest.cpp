@@ -15,7 +15,7 @@
 #include "game/menus/kit/ProgressBar.h"
 #include "game/menus/kit/Scrim.h"
 #include "render/BasicSprites.h"
-#include "render/Screen.h"
+#include "support/FreshProcess.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -34,17 +34,15 @@ namespace style = kit::style;
 
 constexpr float kFrame = 1.0f / 60;
 
-// A 1080 x 1920 canvas in a world whose game time is stopped, so anything that moves
-// here moves in real time.
-class ScreenKitTest : public ::testing::Test {
+// A canvas on the fresh process's 1080 x 1920 screen, in a world whose game time is
+// stopped, so anything that moves here moves in real time.
+class ScreenKitTest : public testing_support::FreshProcessTest {
  protected:
   void SetUp() override {
-    render::Screen::Set(1080, 1920);
     events = &ui::EventSystem::Ensure(world);
     canvas = &ui::UIFactory::CreateCanvas(world, "Canvas", 0)->gameObject();
     engine::Time::SetTimeScale(0);
   }
-  void TearDown() override { engine::Time::SetTimeScale(1); }
   void Run(float seconds) {
     for (int i = 0; i < static_cast<int>(seconds / kFrame + 0.5f); ++i) world.Step(kFrame);
   }
