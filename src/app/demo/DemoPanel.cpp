@@ -45,14 +45,11 @@ constexpr Vec2 kPanelSize{960, 620};
 constexpr float kContentTop = 110;  // below the panel's top edge, clear of the ribbon
 constexpr int kListRows = 12;
 
-ui::Text* Label(engine::GameObject& parent, std::string name, std::string text, const kit::Spot& spot,
-                float size = style::kSmall) {
-  return kit::Label::Build(parent, std::move(name), std::move(text), spot, {.size = size, .align = ui::TextAnchor::MiddleLeft});
-}
-
 // The ribbon's title pulses and a badge slides to and fro on it.
 void AnimateRibbon(ui::Text& title) {
-  ui::UITweens::DOScale(*title.rectTransform(), 1.08f, 0.7f).SetEase(engine::Ease::InOutSine).SetLoops(-1, engine::LoopType::Yoyo);
+  ui::UITweens::DOScale(*title.rectTransform(), 1.08f, 0.7f)
+      .SetEase(engine::Ease::InOutSine)
+      .SetLoops(-1, engine::LoopType::Yoyo);
   engine::GameObject* ribbon = title.gameObject().parent();
   if (!ribbon) return;
   ui::Text* badge = kit::Badge::Build(*ribbon, "Badge", "BadgeText", "NEW!", {kit::kRight, {-24, 2}, {110, 110}},
@@ -63,14 +60,18 @@ void AnimateRibbon(ui::Text& title) {
 
 // A button that counts its clicks, with a pop, a punch and a toast.
 void ClickCounter(engine::GameObject& panel, game::Toast& toast) {
-  ui::Button* button = kit::PillButton::Build(panel, "TapButton", "TAP ME", {kit::kTopLeft, {40, -(kContentTop + 30)}, {290, 130}});
-  engine::Ref<ui::Text> count = Label(panel, "ClickCount", "Clicks: 0", {kit::kTopLeft, {48, -(kContentTop + 170)}, {300, 50}});
+  ui::Button* button =
+      kit::PillButton::Build(panel, "TapButton", "TAP ME", {kit::kTopLeft, {40, -(kContentTop + 30)}, {290, 130}});
+  engine::Ref<ui::Text> count =
+      kit::Label::Build(panel, "ClickCount", "Clicks: 0", {kit::kTopLeft, {48, -(kContentTop + 170)}, {300, 50}},
+                        {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
   engine::Ref<ui::RectTransform> face = button->rectTransform();
   button->onClick.AddListener([count, face, toast = engine::Ref<game::Toast>(&toast), clicks = 0]() mutable {
     ++clicks;
     if (ui::Text* t = count.get()) t->text = "Clicks: " + std::to_string(clicks);
     if (ui::RectTransform* rt = face.get()) engine::Tweens().DOPunchScale(rt->transform(), {0.12f, 0.12f}, 0.25f, 6);
-    if (game::Toast* t = toast.get()) t->ShowMessage("Tapped " + std::to_string(clicks) + (clicks == 1 ? " time" : " times"), 1.0f);
+    if (game::Toast* t = toast.get())
+      t->ShowMessage("Tapped " + std::to_string(clicks) + (clicks == 1 ? " time" : " times"), 1.0f);
     platform::AudioDevice::Play(platform::sounds::kButton);
   });
 }
@@ -80,8 +81,9 @@ void RadialGauge(engine::GameObject& panel) {
   constexpr Vec2 kSize{120, 120};
   const Vec2 pos{350, -(kContentTop + 35)};
   kit::Icon::Build(panel, "GaugeBack", sprites::kCircleOutlined, {kit::kTopLeft, pos, kSize}, style::kTrackFill);
-  ui::Image* fill = kit::Icon::Build(panel, "GaugeFill", sprites::kCircle, {kit::kTopLeft, pos + Vec2{10, -10}, kSize - Vec2{20, 20}},
-                                     render::palette::kStar);
+  ui::Image* fill =
+      kit::Icon::Build(panel, "GaugeFill", sprites::kCircle, {kit::kTopLeft, pos + Vec2{10, -10}, kSize - Vec2{20, 20}},
+                       render::palette::kStar);
   fill->type = ui::Image::Type::Filled;
   fill->fillMethod = ui::FillMethod::Radial360;
   fill->fillOrigin = 2;
@@ -91,7 +93,9 @@ void RadialGauge(engine::GameObject& panel) {
 }
 
 void VolumeSlider(engine::GameObject& panel) {
-  engine::Ref<ui::Text> label = Label(panel, "VolumeLabel", "Volume 60%", {kit::kTopLeft, {48, -(kContentTop + 230)}, {400, 50}});
+  engine::Ref<ui::Text> label =
+      kit::Label::Build(panel, "VolumeLabel", "Volume 60%", {kit::kTopLeft, {48, -(kContentTop + 230)}, {400, 50}},
+                        {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
   ui::Slider* slider = UIFactory::CreateSlider(panel, "VolumeSlider", {400, 36});
   kit::Place(slider->rectTransform(), {kit::kTopLeft, {48, -(kContentTop + 300)}, {400, 36}});
   slider->wholeNumbers = true;
@@ -111,16 +115,19 @@ void VibrationToggle(engine::GameObject& panel) {
 // Twelve level rows in the scroll view's vertical layout group.
 void LevelList(engine::GameObject& panel) {
   constexpr Vec2 kListSize{420, 450};
-  ui::Image* frame = kit::Panel::Inset(panel, "ListFrame", {kit::kTopRight, {-30, -(kContentTop + 20)}, kListSize + Vec2{20, 20}});
+  ui::Image* frame =
+      kit::Panel::Inset(panel, "ListFrame", {kit::kTopRight, {-30, -(kContentTop + 20)}, kListSize + Vec2{20, 20}});
   ui::ScrollRect* scroll = UIFactory::CreateScrollView(frame->gameObject(), "LevelList", kListSize, true, 12);
   engine::GameObject& content = scroll->content->gameObject();
   const Color rowColors[] = {style::kPrimary, style::kSecondary, style::kPremium};
   for (int i = 0; i < kListRows; ++i) {
     const std::string name = "Row" + std::to_string(i + 1);
-    ui::Image* row = kit::Panel::Inset(content, name, kit::Centred({}, {kListSize.x, 96}), render::palette::Shade(rowColors[i % 3], 0.85f));
+    ui::Image* row = kit::Panel::Inset(content, name, kit::Centred({}, {kListSize.x, 96}),
+                                       render::palette::Shade(rowColors[i % 3], 0.85f));
     row->gameObject().AddComponent<ui::LayoutElement>()->preferredHeight = 96;
-    Label(row->gameObject(), name + "Text", "Level " + std::to_string(i + 1), {kit::kLeft, {24, 0}, {220, 80}},
-          style::kBody * 0.9f);
+    kit::Label::Build(row->gameObject(), name + "Text", "Level " + std::to_string(i + 1),
+                      {kit::kLeft, {24, 0}, {220, 80}},
+                      {.size = style::kBody * 0.9f, .align = ui::TextAnchor::MiddleLeft});
     const int stars = 3 - i % 4;
     for (int s = 0; s < 3; ++s)
       kit::Icon::Build(row->gameObject(), name + "Star" + std::to_string(s), sprites::kStar,
@@ -133,8 +140,8 @@ void LevelList(engine::GameObject& panel) {
 
 void BuildDemoPanel(ui::Canvas& canvas) {
   game::Toast* toast = game::Toast::Build(canvas.gameObject().world());
-  kit::PanelParts panel =
-      kit::Panel::Build(canvas.gameObject(), "ShowcasePanel", {kit::kTop, {0, -400}, kPanelSize}, "SHOWCASE", style::kSecondary);
+  kit::PanelParts panel = kit::Panel::Build(canvas.gameObject(), "ShowcasePanel", {kit::kTop, {0, -400}, kPanelSize},
+                                            "SHOWCASE", style::kSecondary);
   engine::GameObject& go = panel.panel->gameObject();
   AnimateRibbon(*panel.title);
   ClickCounter(go, *toast);

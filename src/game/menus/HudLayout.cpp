@@ -38,12 +38,9 @@ using kit::Spot;
 namespace style = kit::style;
 namespace sprites = render::sprites;
 
-ui::Image* Icon(engine::GameObject& parent, std::string name, const char* sprite, float size, Vec2 pos = {}) {
-  return kit::Icon::Build(parent, std::move(name), sprite, Centred(pos, {size, size}));
-}
-
 // A column or row of the three powerup buttons, each with its countdown overlay.
-PowerupsButtonsAnimate* PowerupHolder(engine::GameObject& parent, std::string name, Vec2 anchor, Vec2 pos, bool vertical) {
+PowerupsButtonsAnimate* PowerupHolder(engine::GameObject& parent, std::string name, Vec2 anchor, Vec2 pos,
+                                      bool vertical) {
   const float s = style::kPowerupButtonSize, gap = 28;
   const Vec2 size = vertical ? Vec2{s, 3 * s + 2 * gap} : Vec2{3 * s + 2 * gap, s};
   ui::RectTransform* holderRect = kit::Element(parent, name, {anchor, pos, size});
@@ -61,10 +58,11 @@ PowerupsButtonsAnimate* PowerupHolder(engine::GameObject& parent, std::string na
     const float offset = static_cast<float>(i) * (s + gap);
     const Spot spot{vertical ? Vec2{0.5f, 1} : Vec2{0, 0.5f}, vertical ? Vec2{0, -offset} : Vec2{offset, 0}, {s, s}};
     // The face takes the taps (PowerupButtonsLayout makes it the button).
-    ui::Image* face = kit::Icon::Build(holderRect->gameObject(), name + kinds[i].id, sprites::kCircleOutlined, spot,
-                                       kinds[i].color);
+    ui::Image* face =
+        kit::Icon::Build(holderRect->gameObject(), name + kinds[i].id, sprites::kCircleOutlined, spot, kinds[i].color);
     face->raycastTarget = true;
-    Icon(face->gameObject(), std::string(kinds[i].id) + "Icon", kinds[i].sprite, s * 0.6f);
+    kit::Icon::Build(face->gameObject(), std::string(kinds[i].id) + "Icon", kinds[i].sprite,
+                     Centred({}, {s * 0.6f, s * 0.6f}));
     ui::Image* overlay = kit::Icon::Build(face->gameObject(), std::string(kinds[i].id) + "Timer", sprites::kCircle,
                                           Centred({}, {s, s}), {0, 0, 0, 0.45f});
     overlay->type = ui::Image::Type::Filled;
@@ -96,7 +94,7 @@ void RegisterMedalTemplate(engine::World& world) {
 ui::Button* IconButton(engine::GameObject& parent, const char* name, const char* iconName, const char* sprite,
                        float iconSize, const Spot& spot, engine::Color color) {
   ui::Button* button = kit::PillButton::Build(parent, name, "", spot, color);
-  Icon(button->gameObject(), iconName, sprite, iconSize);
+  kit::Icon::Build(button->gameObject(), iconName, sprite, Centred({}, {iconSize, iconSize}));
   return button;
 }
 
@@ -119,8 +117,9 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
 
   // Hint until the first touch.
   ui::RectTransform* hint = kit::Element(root, "HandMovementOverlay", {{0.5f, 0.3f}, {}, {800, 260}});
-  Icon(hint->gameObject(), "HintIcon", sprites::kCircleOutlined, 130, {0, 60});
-  Label::Build(hint->gameObject(), "HintText", "HOLD & SLIDE TO MOVE", Centred({0, -70}, {800, 80}), {.size = style::kHeader});
+  kit::Icon::Build(hint->gameObject(), "HintIcon", sprites::kCircleOutlined, Centred({0, 60}, {130, 130}));
+  Label::Build(hint->gameObject(), "HintText", "HOLD & SLIDE TO MOVE", Centred({0, -70}, {800, 80}),
+               {.size = style::kHeader});
   hud->handMovementOverlay = &hint->gameObject();
 
   // Top bar.
@@ -134,7 +133,8 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   hud->_topui = bar;
   engine::GameObject& topBar = bar->gameObject();
 
-  hud->_presentLevel = Label::Build(topBar, "LevelLabel", "Lv. 1", {kit::kTop, {0, -top - 110}, {600, 80}}, {.size = style::kHeader});
+  hud->_presentLevel =
+      Label::Build(topBar, "LevelLabel", "Lv. 1", {kit::kTop, {0, -top - 110}, {600, 80}}, {.size = style::kHeader});
   hud->_levelProgressBar =
       kit::ProgressBar::Build(topBar, "LevelProgressBar", {kit::kTop, {0, -top - 204}, style::kProgressBarSize});
   hud->scoreText =
@@ -145,8 +145,9 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   ui::RectTransform* hearts = kit::Element(topBar, "Hearts", {kit::kTopLeft, {style::kSafeMargin, -top}, {420, heart}});
   auto* heartRow = hearts->gameObject().AddComponent<HealthHearts>();
   for (int i = 0; i < style::kHeartSlots; ++i)
-    heartRow->hearts.push_back(kit::Icon::Build(hearts->gameObject(), "Heart" + std::to_string(i), sprites::kHeart,
-                                                {kit::kLeft, {static_cast<float>(i) * (heart + 4), 0}, {heart, heart}}));
+    heartRow->hearts.push_back(
+        kit::Icon::Build(hearts->gameObject(), "Heart" + std::to_string(i), sprites::kHeart,
+                         {kit::kLeft, {static_cast<float>(i) * (heart + 4), 0}, {heart, heart}}));
   heartRow->overflowLabel =
       Label::Build(hearts->gameObject(), "HeartsCount", "",
                    {kit::kLeft, {static_cast<float>(style::kHeartSlots) * (heart + 4), 0}, {120, 70}},
@@ -158,21 +159,24 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   hud->_cannonHealthBar = health;
   heartRow->source = health;
   hud->_tankHealth = hearts;
-  hud->_cannonName = Label::Build(topBar, "TankName", "", {kit::kTopLeft, {style::kSafeMargin + 8, -top - heart - 6}, {420, 50}},
-                                  {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
+  hud->_cannonName =
+      Label::Build(topBar, "TankName", "", {kit::kTopLeft, {style::kSafeMargin + 8, -top - heart - 6}, {420, 50}},
+                   {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
 
   // Settings in the corner; star counter to its left, medal counter under it.
   const Vec2 touchSize{style::kMinTouch, style::kMinTouch};
   hud->_settingsBtn = IconButton(topBar, "SettingsButton", "GearIcon", sprites::kGear, 84,
                                  {kit::kTopRight, {-style::kSafeMargin, -top + 12}, touchSize}, style::kSecondary);
   const Vec2 counterSize{style::kCounterWidth, style::kCounterHeight};
-  kit::CounterParts stars = kit::Counter::Build(
-      topBar, "StarCounter", sprites::kStar, {kit::kTopRight, {-style::kSafeMargin - style::kMinTouch - 24, -top}, counterSize});
+  kit::CounterParts stars =
+      kit::Counter::Build(topBar, "StarCounter", sprites::kStar,
+                          {kit::kTopRight, {-style::kSafeMargin - style::kMinTouch - 24, -top}, counterSize});
   hud->_startCount = stars.number;
   hud->_starIcon = &stars.icon->gameObject();
   // The medal counter only shows while medals are awarded: centre stage under the score.
   // Child 0 the icon, child 1 the count: the order the medal flight relies on.
-  kit::CounterParts medals = kit::Counter::Build(topBar, "MedalCounter", sprites::kMedal, {kit::kTop, {0, -top - 372}, counterSize});
+  kit::CounterParts medals =
+      kit::Counter::Build(topBar, "MedalCounter", sprites::kMedal, {kit::kTop, {0, -top - 372}, counterSize});
   engine::GameObject& medalPill = medals.pill->gameObject();
   medalPill.AddComponent<ui::CanvasGroup>();
   hud->_medalsCountParent = &medalPill;
@@ -195,7 +199,8 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
       &PowerupHolder(powerups->gameObject(), "RightPowerups", {1, 0.55f}, {-style::kSafeMargin, 0}, true)->gameObject();
   hud->_leftPowerupParent =
       &PowerupHolder(powerups->gameObject(), "LeftPowerups", {0, 0.55f}, {style::kSafeMargin, 0}, true)->gameObject();
-  auto* bottom = PowerupHolder(powerups->gameObject(), "BottomPowerups", {0.5f, 0}, {0, style::kSafeMargin + 40}, false);
+  auto* bottom =
+      PowerupHolder(powerups->gameObject(), "BottomPowerups", {0.5f, 0}, {0, style::kSafeMargin + 40}, false);
   bottom->gameObject().SetActive(false);
   hud->_bottomPowerupParent = &bottom->gameObject();
 
@@ -203,7 +208,8 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   ui::RectTransform* wave = kit::Element(root, "WavePanel", Centred({0, 260}, {800, 160}));
   auto* waveGroup = wave->gameObject().AddComponent<ui::CanvasGroup>();
   auto* waveScript = wave->gameObject().AddComponent<WavePanelScript>();
-  waveScript->_waveText = Label::Build(wave->gameObject(), "WaveText", "WAVE 1/2", Centred({}, {800, 140}), {.size = style::kTitle});
+  waveScript->_waveText =
+      Label::Build(wave->gameObject(), "WaveText", "WAVE 1/2", Centred({}, {800, 140}), {.size = style::kTitle});
   waveScript->_group = waveGroup;
   wave->gameObject().SetActive(false);
   hud->_wavePanelScript = waveScript;

@@ -86,10 +86,11 @@ const StandIn kStandIns[] = {
 ui::Button* PanelScreen(engine::GameObject& screen, MenuType type, const std::string& title, const std::string& label,
                         engine::Color color) {
   kit::Scrim::Build(screen);
-  engine::GameObject& panel = kit::Panel::Build(screen, "Panel", kit::Centred({}, style::kPanelSize), title, color).panel->gameObject();
+  engine::GameObject& panel =
+      kit::Panel::Build(screen, "Panel", kit::Centred({}, style::kPanelSize), title, color).panel->gameObject();
   kit::Label::Build(panel, "Body", "Coming soon", kit::Centred({}, {700, 200}), {.color = style::kTextMuted});
-  return kit::PillButton::Build(panel, MenuScreens::CloseButtonName(type), label, {kit::kBottom, {0, 70}, style::kPillSize},
-                                color);
+  return kit::PillButton::Build(panel, MenuScreens::CloseButtonName(type), label,
+                                {kit::kBottom, {0, 70}, style::kPillSize}, color);
 }
 
 Menu* BuildStandIn(engine::GameObject& canvasRoot, const StandIn& s) {
@@ -122,7 +123,8 @@ Menu* BuildHome(engine::GameObject& canvasRoot) {
   engine::GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::Main);
   auto* home = root.AddComponent<MainMenu>();
   home->_type = MenuType::Main;
-  kit::Panel::Ribbon(root, "TitleRibbon", {{0.5f, 0.78f}, {}, {900, 230}}, "VELTRAX", style::kSecondary, style::kTitle * 1.4f);
+  kit::Panel::Ribbon(root, "TitleRibbon", {{0.5f, 0.78f}, {}, {900, 230}}, "VELTRAX", style::kSecondary,
+                     style::kTitle * 1.4f);
   kit::Label::Build(root, "Title", "BLAST THE ROCKS!", {{0.5f, 0.68f}, {}, {900, 90}}, {.size = style::kHeader});
   home->_playBtn = kit::PillButton::Build(root, "PlayButton", "PLAY", {{0.5f, 0.42f}, {}, style::kPlayButtonSize},
                                           style::kPrimary, style::kTitle);

@@ -48,60 +48,41 @@ namespace style = kit::style;
 
 constexpr Vec2 kPanelSize{940, 1240};
 // Zone colours of the multiplier bar, zone 1 (right) to zone 5 (left): the middle pays most.
-constexpr Color kZoneColors[5] = {style::kPrimary, style::kSecondary, style::kPremium, style::kSecondary, style::kPrimary};
+constexpr Color kZoneColors[5] = {style::kPrimary, style::kSecondary, style::kPremium, style::kSecondary,
+                                  style::kPrimary};
 constexpr const char* kZoneLabels[5] = {"x1.5", "x2.5", "x3", "x2.5", "x1.5"};
 constexpr float kZoneWidth = 160;
 constexpr Vec2 kBalancesSize{560, 110};
 constexpr kit::LabelLook kCaption{.size = style::kSmall, .color = style::kTextMuted};
 constexpr kit::LabelLook kHeading{.size = style::kHeader};
 
-GameObject& Element(GameObject& parent, const char* name, Vec2 pos, Vec2 size) {
-  return kit::Element(parent, name, Centred(pos, size))->gameObject();
-}
-
-ui::Text* Label(GameObject& parent, const char* name, std::string text, Vec2 pos, Vec2 box,
-                const kit::LabelLook& look = {}) {
-  return kit::Label::Build(parent, name, std::move(text), Centred(pos, box), look);
-}
-
-ui::Image* Icon(GameObject& parent, const char* name, const char* sprite, Vec2 pos, float size, Color tint = palette::kWhite) {
-  return kit::Icon::Build(parent, name, sprite, Centred(pos, {size, size}), tint);
-}
-
-ui::Button* Pill(GameObject& parent, const char* name, std::string label, Vec2 pos, Vec2 size, Color color) {
-  return kit::PillButton::Build(parent, name, std::move(label), Centred(pos, size), color);
-}
-
-// A pill whose reward comes from a rewarded ad: the gift at its left end.
-ui::Button* AdPill(GameObject& parent, const char* name, std::string label, Vec2 pos, Vec2 size, Color color) {
-  ui::Button* pill = Pill(parent, name, std::move(label), pos, size, color);
-  kit::PillButton::AddIcon(*pill, "AdIcon", sprites::kGift);
-  return pill;
-}
-
 ui::Text* LevelBadge(GameObject& parent, const char* name, Vec2 pos, Color color) {
-  return kit::Badge::Build(parent, name, "Number", "1", Centred(pos, {style::kLevelBadgeSize, style::kLevelBadgeSize}), color);
+  return kit::Badge::Build(parent, name, "Number", "1", Centred(pos, {style::kLevelBadgeSize, style::kLevelBadgeSize}),
+                           color);
 }
 
 // The boss stands in for a level badge on a boss level.
 GameObject* BossBadge(GameObject& parent, const char* name, Vec2 pos) {
-  return &Icon(parent, name, sprites::kBomb, pos, style::kLevelBadgeSize, style::kDanger)->gameObject();
+  return &kit::Icon::Build(parent, name, sprites::kBomb, Centred(pos, {style::kLevelBadgeSize, style::kLevelBadgeSize}),
+                           style::kDanger)
+              ->gameObject();
 }
 
 // Star and medal balances at the top of the screen; returns the star icon (the flying
 // stars' destination).
 ui::Image* Balances(GameObject& root, engine::Ref<ui::Text>& stars, engine::Ref<ui::Text>& medals,
                     ui::RectTransform** row = nullptr) {
-  ui::Image* strip = kit::Panel::Inset(root, "Balances", {kit::kTop, {0, -style::kTopInset - style::kSafeMargin}, kBalancesSize},
-                                       style::kStripFill);
+  ui::Image* strip = kit::Panel::Inset(
+      root, "Balances", {kit::kTop, {0, -style::kTopInset - style::kSafeMargin}, kBalancesSize}, style::kStripFill);
   GameObject& s = strip->gameObject();
   const Vec2 half{kBalancesSize.x / 2 - 40, 80};
   kit::CounterParts starCounter =
       kit::Counter::Build(s, "Stars", sprites::kStar, Centred({-half.x / 2 - 10, 0}, half),
                           {.numberSize = style::kBody, .numberColor = palette::kStar, .pill = false, .iconSize = 84});
   stars = starCounter.number;
-  medals = kit::Counter::Build(s, "Medals", sprites::kMedal, Centred({half.x / 2 + 30, 0}, half),
-                               {.numberSize = style::kBody, .numberColor = palette::kMedalGold, .pill = false, .iconSize = 84})
+  medals = kit::Counter::Build(
+               s, "Medals", sprites::kMedal, Centred({half.x / 2 + 30, 0}, half),
+               {.numberSize = style::kBody, .numberColor = palette::kMedalGold, .pill = false, .iconSize = 84})
                .number;
   if (row) *row = strip->rectTransform();
   return starCounter.icon;
@@ -109,18 +90,20 @@ ui::Image* Balances(GameObject& root, engine::Ref<ui::Text>& stars, engine::Ref<
 
 // A few bright sparkles around the reward, shown when the bonus lands.
 GameObject* Confetti(GameObject& parent, Vec2 centre) {
-  GameObject& group = Element(parent, "StarsConfetti", centre, {700, 300});
+  GameObject& group = kit::Element(parent, "StarsConfetti", Centred(centre, {700, 300}))->gameObject();
   const Color colors[4] = {palette::kStar, palette::kHeart, palette::kShield, palette::kRockSmall};
   const Vec2 spots[10] = {{-320, 110}, {-250, -90}, {-170, 140}, {170, 140}, {250, -90},
                           {320, 110},  {-300, 10},  {300, 10},   {-90, 150}, {90, 150}};
   for (int i = 0; i < 10; ++i)
-    Icon(group, "Sparkle", i % 2 ? sprites::kStar : sprites::kCircle, spots[i], i % 3 ? 34.0f : 48.0f, colors[i % 4]);
+    kit::Icon::Build(group, "Sparkle", i % 2 ? sprites::kStar : sprites::kCircle,
+                     Centred(spots[i], {i % 3 ? 34.0f : 48.0f, i % 3 ? 34.0f : 48.0f}), colors[i % 4]);
   return &group;
 }
 
 void BuildMultiplierBar(GameObject& parent, LevelCompleteAnim& screen, Vec2 pos) {
-  GameObject& bar = kit::Panel::Inset(parent, "MultiplierBar", Centred(pos, {kZoneWidth * 5 + 30, 150}), style::kTrackFill)
-                        ->gameObject();
+  GameObject& bar =
+      kit::Panel::Inset(parent, "MultiplierBar", Centred(pos, {kZoneWidth * 5 + 30, 150}), style::kTrackFill)
+          ->gameObject();
   auto* scale = bar.AddComponent<RewardMultiplierScale>();
   const float right = kZoneWidth * 2.5f;
   for (int m = 0; m <= 5; ++m)
@@ -129,10 +112,12 @@ void BuildMultiplierBar(GameObject& parent, LevelCompleteAnim& screen, Vec2 pos)
   for (int zone = 1; zone <= 5; ++zone) {
     const float x = right - kZoneWidth * (static_cast<float>(zone) - 0.5f);
     ui::Image* cell = kit::Panel::Inset(bar, "Zone", Centred({x, -10}, {kZoneWidth - 8, 96}), kZoneColors[zone - 1]);
-    ui::Text* label = Label(cell->gameObject(), "ZoneLabel", kZoneLabels[zone - 1], {0, -23}, {kZoneWidth - 10, 60});
+    ui::Text* label = kit::Label::Build(cell->gameObject(), "ZoneLabel", kZoneLabels[zone - 1],
+                                        Centred({0, -23}, {kZoneWidth - 10, 60}));
     screen._texts[static_cast<size_t>(zone - 1)] = label->rectTransform();
   }
-  scale->_arrow = Icon(bar, "MultiplierArrow", OutcomeScreens::kArrowSprite, {right, 62}, 70)->rectTransform();
+  scale->_arrow = kit::Icon::Build(bar, "MultiplierArrow", OutcomeScreens::kArrowSprite, Centred({right, 62}, {70, 70}))
+                      ->rectTransform();
   screen._rewardMultiplierScale = scale;
 }
 
@@ -165,7 +150,8 @@ void OutcomeScreens::RegisterTemplates(engine::World& world) {
   if (!atlas.Find(kArrowSprite).valid()) {
     atlas.Register(kArrowSprite, 96, 96, [](render::Painter& p) {
       const float w = static_cast<float>(p.width()), h = static_cast<float>(p.height());
-      const render::Shape arrow = render::Shape::Polygon({{w * 0.12f, h * 0.12f}, {w * 0.88f, h * 0.12f}, {w * 0.5f, h * 0.9f}});
+      const render::Shape arrow =
+          render::Shape::Polygon({{w * 0.12f, h * 0.12f}, {w * 0.88f, h * 0.12f}, {w * 0.5f, h * 0.9f}});
       p.FillOutlined(arrow, palette::kWhite, p.Outline(96.0f / 70.0f));
     });
   }
@@ -189,13 +175,15 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   kit::Scrim::Build(root);
   screen->_starTarget = &Balances(root, screen->_starsText, screen->_medalsText)->gameObject();
 
-  GameObject& c = Element(root, "Content", {0, -110}, kPanelSize);
+  GameObject& c = kit::Element(root, "Content", Centred({0, -110}, kPanelSize))->gameObject();
   screen->_normalLevelComplete = &c;
   kit::PanelParts panel = kit::Panel::Build(c, "Panel", Centred({}, kPanelSize), "LEVEL 1 COMPLETE", style::kPrimary);
   GameObject& p = panel.panel->gameObject();
   screen->_levelComplete = panel.title;
   for (int i = -1; i <= 1; ++i)
-    Icon(p, "HeaderStar", sprites::kStar, {static_cast<float>(i) * 170, i == 0 ? 760.0f : 735.0f}, i == 0 ? 170.0f : 120.0f);
+    kit::Icon::Build(p, "HeaderStar", sprites::kStar,
+                     Centred({static_cast<float>(i) * 170, i == 0 ? 760.0f : 735.0f},
+                             {i == 0 ? 170.0f : 120.0f, i == 0 ? 170.0f : 120.0f}));
 
   // Level strip: the level just cleared, the bar between, the next one.
   const float stripY = 420;
@@ -205,23 +193,25 @@ LevelCompleteAnim* OutcomeScreens::BuildLevelComplete(GameObject& canvasRoot) {
   screen->_bossImageL = BossBadge(p, "BossImageL", {-300, stripY});
   screen->_bossImageR = BossBadge(p, "BossImageR", {300, stripY});
 
-  Label(p, "ScoreCaption", "SCORE", {0, 300}, {400, 60}, kCaption);
-  screen->_scoreText = Label(p, "ScoreText", "0", {0, 230}, {600, 90}, kHeading);
+  kit::Label::Build(p, "ScoreCaption", "SCORE", Centred({0, 300}, {400, 60}), kCaption);
+  screen->_scoreText = kit::Label::Build(p, "ScoreText", "0", Centred({0, 230}, {600, 90}), kHeading);
 
   // The stars of the level (they count up), and where the multiplied label flies.
   GameObject& r = kit::Panel::Inset(p, "RewardBox", Centred({0, 70}, {560, 170}))->gameObject();
-  kit::CounterParts reward = kit::Counter::Build(
-      r, "StarsReward", sprites::kStar, Centred({-20, 0}, {440, 130}),
-      {.numberSize = style::kTitle, .numberColor = palette::kStar, .pill = false, .iconSize = 120});
+  kit::CounterParts reward =
+      kit::Counter::Build(r, "StarsReward", sprites::kStar, Centred({-20, 0}, {440, 130}),
+                          {.numberSize = style::kTitle, .numberColor = palette::kStar, .pill = false, .iconSize = 120});
   screen->_starStart = &reward.icon->gameObject();
   screen->_starsRewardText = reward.number;
-  screen->_targetPos1 = &Element(p, "TargetPos1", {0, 200}, {10, 10});
-  screen->_targetPos2 = &Element(p, "TargetPos2", {60, 70}, {10, 10});
+  screen->_targetPos1 = &kit::Element(p, "TargetPos1", Centred({0, 200}, {10, 10}))->gameObject();
+  screen->_targetPos2 = &kit::Element(p, "TargetPos2", Centred({60, 70}, {10, 10}))->gameObject();
   screen->_starsConfettie = Confetti(p, {0, 80});
 
   BuildMultiplierBar(p, *screen, {0, -140});
-  screen->_rewardMultiplyBtn = AdPill(p, "RewardMultiplyButton", "MULTIPLY", {0, -330}, {620, 150}, style::kPremium);
-  screen->_continueBtn = Pill(p, "ContinueButton", "SKIP", {0, -500}, {460, 140}, style::kPrimary);
+  screen->_rewardMultiplyBtn =
+      kit::PillButton::BuildAd(p, "RewardMultiplyButton", "MULTIPLY", Centred({0, -330}, {620, 150}), style::kPremium);
+  screen->_continueBtn =
+      kit::PillButton::Build(p, "ContinueButton", "SKIP", Centred({0, -500}, {460, 140}), style::kPrimary);
 
   kit::PopMotion::Add(root, c, *screen);
   // Built hidden: a screen's opening runs when the menu controller opens it.
@@ -240,52 +230,61 @@ ui::Image* LevelProgress(GameObject& parent, Vec2 pos, float width) {
 // an ad button and no-thanks.
 void BuildReviveOffer(GameObject& parent, ReviveMenu& screen) {
   const Vec2 size{900, 1100};
-  GameObject& p = kit::Panel::Build(parent, "ReviveBg", Centred({}, size), "CONTINUE?", style::kDanger).panel->gameObject();
+  GameObject& p =
+      kit::Panel::Build(parent, "ReviveBg", Centred({}, size), "CONTINUE?", style::kDanger).panel->gameObject();
   screen._reviveBg = &p;
 
   // The countdown ring; the heart and the lives count sit inside it.
-  GameObject& t = Element(p, "TimerGroup", {0, 230}, {420, 420});
-  Icon(t, "RingBack", sprites::kCircleOutlined, {0, 0}, 420, style::kTrackFill.WithAlpha(1));
-  ui::Image* ring = Icon(t, "TimerRing", sprites::kCircle, {0, 0}, 380, style::kPrimary);
+  GameObject& t = kit::Element(p, "TimerGroup", Centred({0, 230}, {420, 420}))->gameObject();
+  kit::Icon::Build(t, "RingBack", sprites::kCircleOutlined, Centred({0, 0}, {420, 420}),
+                   style::kTrackFill.WithAlpha(1));
+  ui::Image* ring = kit::Icon::Build(t, "TimerRing", sprites::kCircle, Centred({0, 0}, {380, 380}), style::kPrimary);
   ring->type = ui::Image::Type::Filled;
   ring->fillMethod = ui::FillMethod::Radial360;
   ring->fillOrigin = 2;
   ring->fillClockwise = false;
   screen._timerImage = ring;
-  Icon(t, "RingCore", sprites::kCircle, {0, 0}, 310, palette::Shade(style::kPanelFill, 1.15f).WithAlpha(1));
-  ui::Image* heart = Icon(t, "HeartImage", sprites::kHeart, {0, 76}, 120);
+  kit::Icon::Build(t, "RingCore", sprites::kCircle, Centred({0, 0}, {310, 310}),
+                   palette::Shade(style::kPanelFill, 1.15f).WithAlpha(1));
+  ui::Image* heart = kit::Icon::Build(t, "HeartImage", sprites::kHeart, Centred({0, 76}, {120, 120}));
   screen._heartImage = heart->rectTransform();
-  screen._livesCount = Label(heart->gameObject(), "LivesCount", "0", {0, -6}, {120, 90}, kHeading);
+  screen._livesCount = kit::Label::Build(heart->gameObject(), "LivesCount", "0", Centred({0, -6}, {120, 90}), kHeading);
 
-  ui::Button* life = Pill(p, "ReviveLifeButton", "USE LIFE", {0, -80}, {560, 150}, style::kPrimary);
+  ui::Button* life =
+      kit::PillButton::Build(p, "ReviveLifeButton", "USE LIFE", Centred({0, -80}, {560, 150}), style::kPrimary);
   screen._reviveWithLivesBtn = life;
   screen._buyLifeText = kit::PillButton::LabelOf(*life);
-  screen._reviveWithAdBtn = AdPill(p, "ReviveVideoButton", "REVIVE FREE", {0, -250}, {560, 150}, style::kPremium);
-  screen._noThanksBtn = Pill(p, "GiveUpButton", "NO THANKS", {0, -420}, {380, 120}, style::kMuted);
+  screen._reviveWithAdBtn =
+      kit::PillButton::BuildAd(p, "ReviveVideoButton", "REVIVE FREE", Centred({0, -250}, {560, 150}), style::kPremium);
+  screen._noThanksBtn =
+      kit::PillButton::Build(p, "GiveUpButton", "NO THANKS", Centred({0, -420}, {380, 120}), style::kMuted);
 }
 
 // The new design after its one revive: how far the level got.
 void BuildNoRevive(GameObject& parent, ReviveMenu& screen) {
   const Vec2 size{900, 900};
-  GameObject& p = kit::Panel::Build(parent, "NonReviveBg", Centred({}, size), "GAME OVER", style::kDanger).panel->gameObject();
+  GameObject& p =
+      kit::Panel::Build(parent, "NonReviveBg", Centred({}, size), "GAME OVER", style::kDanger).panel->gameObject();
   screen._nonReviveBg = &p;
-  Label(p, "ScoreCaption", "SCORE", {0, 300}, {400, 60}, kCaption);
-  screen._scoreText = Label(p, "ScoreText", "0", {0, 230}, {600, 90}, kHeading);
+  kit::Label::Build(p, "ScoreCaption", "SCORE", Centred({0, 300}, {400, 60}), kCaption);
+  screen._scoreText = kit::Label::Build(p, "ScoreText", "0", Centred({0, 230}, {600, 90}), kHeading);
 
-  GameObject& s = Element(p, "LevelStrip", {0, 60}, {800, 140});
+  GameObject& s = kit::Element(p, "LevelStrip", Centred({0, 60}, {800, 140}))->gameObject();
   screen._currentLvText = LevelBadge(s, "CurrentLevelBadge", {-320, 0}, style::kPrimary);
   screen._nextLvText = LevelBadge(s, "NextLevelBadge", {320, 0}, style::kSecondary);
   screen._levelProgressImage = LevelProgress(s, {0, 0}, 440);
 
-  ui::Text* boss = Label(p, "BossLevelHeading", "BOSS LEVEL", {0, 60}, {700, 100}, {.size = style::kHeader, .color = style::kDanger});
+  ui::Text* boss = kit::Label::Build(p, "BossLevelHeading", "BOSS LEVEL", Centred({0, 60}, {700, 100}),
+                                     {.size = style::kHeader, .color = style::kDanger});
   screen._bosslevelHeading = &boss->gameObject();
-  screen._levelProgressText = Label(p, "LevelProgressText", "0% COMPLETED", {0, -70}, {760, 80});
-  screen._tapToContinue = Pill(p, "TapToContinueButton", "TAP TO CONTINUE", {0, -280}, {560, 140}, style::kSecondary);
+  screen._levelProgressText = kit::Label::Build(p, "LevelProgressText", "0% COMPLETED", Centred({0, -70}, {760, 80}));
+  screen._tapToContinue = kit::PillButton::Build(p, "TapToContinueButton", "TAP TO CONTINUE",
+                                                 Centred({0, -280}, {560, 140}), style::kSecondary);
 }
 
 // The old design: revive for medals or an ad, a star bonus for an ad, no thanks.
 void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
-  GameObject& root = Element(parent, "OldReviveUi", {0, 0}, {1080, 1920});
+  GameObject& root = kit::Element(parent, "OldReviveUi", Centred({0, 0}, {1080, 1920}))->gameObject();
   host._oldReviveUi = &root;
   auto* old = root.AddComponent<ReviveMenuOld>();
   old->_type = MenuType::OldRevive;
@@ -296,10 +295,10 @@ void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
 
   // Everything below the balances sits in one block a little below the centre; the
   // score and the level block move inside it as the bonus sequence expects.
-  GameObject& o = Element(root, "OldReviveContent", {0, -120}, {1080, 1600});
+  GameObject& o = kit::Element(root, "OldReviveContent", Centred({0, -120}, {1080, 1600}))->gameObject();
   kit::Panel::Build(o, "OldRevivePanel", Centred({0, 60}, {920, 1400}), "REVIVE?", style::kDanger);
 
-  old->_scoreText = Label(o, "ScoreText", "0", {0, 590}, {600, 100}, kHeading);
+  old->_scoreText = kit::Label::Build(o, "ScoreText", "0", Centred({0, 590}, {600, 100}), kHeading);
   ui::Image* cleared = kit::Panel::Inset(o, "LevelClearedBg", Centred({0, 394.67f}, {800, 250}));
   old->_levelClearedBg = cleared->rectTransform();
   GameObject& l = cleared->gameObject();
@@ -308,12 +307,13 @@ void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
   old->_bossImageL = BossBadge(l, "BossImageL", {-300, 40});
   old->_bossImageR = BossBadge(l, "BossImageR", {300, 40});
   old->_fillBarImage = LevelProgress(l, {0, 40}, 400);
-  old->_levelCompleteText = Label(l, "LevelCompleteText", "0% COMPLETED", {0, -70}, {700, 70});
+  old->_levelCompleteText = kit::Label::Build(l, "LevelCompleteText", "0% COMPLETED", Centred({0, -70}, {700, 70}));
 
   // The star bonus: "+ star 250" after the ad's gift.
-  GameObject& b = Element(o, "BonusGroup", {0, 60}, {800, 200});
+  GameObject& b = kit::Element(o, "BonusGroup", Centred({0, 60}, {800, 200}))->gameObject();
   old->_bonusCanvasGroup = b.AddComponent<ui::CanvasGroup>();
-  ui::Button* bonus = AdPill(b, "BonusStarsButton", "", {0, 0}, {600, 150}, style::kSecondary);
+  ui::Button* bonus =
+      kit::PillButton::BuildAd(b, "BonusStarsButton", "", Centred({0, 0}, {600, 150}), style::kSecondary);
   old->_bonusBtn = bonus;
   kit::PriceSlot stars = kit::PillButton::AddPrice(*bonus, sprites::kStar, "250", palette::kStar);
   stars.amount->fontSize = static_cast<int>(style::kHeader);
@@ -328,8 +328,10 @@ void BuildOldRevive(GameObject& parent, ReviveMenu& host) {
                                               style::kPrimary, style::kHeader);
   old->_reviveWithMedalBtn = medals;
   old->_medalsRequireText = kit::PillButton::AddPrice(*medals, sprites::kMedal, "-2", palette::kMedalGold).amount;
-  old->_reviveBtn = AdPill(o, "ReviveAdButton", "REVIVE FREE", {0, -370}, {600, 150}, style::kPremium);
-  old->_noThanksBtn = Pill(o, "NoThanksButton", "NO THANKS", {0, -540}, {380, 120}, style::kMuted);
+  old->_reviveBtn =
+      kit::PillButton::BuildAd(o, "ReviveAdButton", "REVIVE FREE", Centred({0, -370}, {600, 150}), style::kPremium);
+  old->_noThanksBtn =
+      kit::PillButton::Build(o, "NoThanksButton", "NO THANKS", Centred({0, -540}, {380, 120}), style::kMuted);
 }
 
 }  // namespace
@@ -340,7 +342,7 @@ ReviveMenu* OutcomeScreens::BuildRevive(GameObject& canvasRoot) {
   auto* screen = root.AddComponent<ReviveMenu>();
   screen->_type = MenuType::Revive;
   kit::Scrim::Build(root);
-  GameObject& c = Element(root, "Content", {0, 0}, {1080, 1920});
+  GameObject& c = kit::Element(root, "Content", Centred({0, 0}, {1080, 1920}))->gameObject();
   BuildReviveOffer(c, *screen);
   BuildNoRevive(c, *screen);
   BuildOldRevive(c, *screen);

@@ -32,8 +32,9 @@ void MakeButton(ui::RectTransform* face, PowerupType type) {
   btn->_powerUpUseBtn = button;
 
   const Vec2 corner{1, 1};
-  ui::Text* count = kit::Badge::Build(go, go.name() + "Badge", go.name() + "Count", "0",
-                                      {corner, {18, 18}, {ps::kBadgeSize, ps::kBadgeSize}}, ps::kBadge, pal::kSmallSize);
+  ui::Text* count =
+      kit::Badge::Build(go, go.name() + "Badge", go.name() + "Count", "0",
+                        {corner, {18, 18}, {ps::kBadgeSize, ps::kBadgeSize}}, ps::kBadge, pal::kSmallSize);
   btn->_powerupText = count;
 
   ui::Image* ad = ui::UIFactory::CreateImage(go, go.name() + "AdIcon", PowerupArt::Get(PowerupArt::kAdIcon),

@@ -40,27 +40,10 @@ struct Look {
   engine::Color tint;
 };
 // By UpgradeType value.
-constexpr Look kLooks[] = {{"FIRE RATE", sprites::kBullets, palette::kStar},
-                           {"HEALTH", sprites::kHeart, palette::kHeart},
-                           {"FREEZE", sprites::kSnowflake, palette::kShield},
-                           {"MISSILES", sprites::kMissile, palette::kWhite},
-                           {"SHIELD", sprites::kShield, palette::kShield},
-                           {"DAMAGE", sprites::kBullet, style::kDanger}};
-
-ui::Text* Label(GameObject& parent, const std::string& name, const std::string& text, Vec2 anchor, Vec2 pos, Vec2 box,
-                float size, ui::TextAnchor align = ui::TextAnchor::MiddleCenter) {
-  return kit::Label::Build(parent, name, text, {anchor, pos, box}, {.size = size, .align = align});
-}
-
-ui::Image* Icon(GameObject& parent, const std::string& name, const char* sprite, Vec2 anchor, Vec2 pos, float side,
-                engine::Color tint = palette::kWhite) {
-  return kit::Icon::Build(parent, name, sprite, {anchor, pos, {side, side}}, tint);
-}
-
-ui::Button* Pill(GameObject& parent, const std::string& name, const std::string& label, Vec2 anchor, Vec2 pos, Vec2 size,
-                 engine::Color color) {
-  return kit::PillButton::Build(parent, name, label, {anchor, pos, size}, color);
-}
+constexpr Look kLooks[] = {
+    {"FIRE RATE", sprites::kBullets, palette::kStar},  {"HEALTH", sprites::kHeart, palette::kHeart},
+    {"FREEZE", sprites::kSnowflake, palette::kShield}, {"MISSILES", sprites::kMissile, palette::kWhite},
+    {"SHIELD", sprites::kShield, palette::kShield},    {"DAMAGE", sprites::kBullet, style::kDanger}};
 
 // The scrim that keeps taps off the screen below, the panel and its ribbon with the title.
 GameObject& Panel(GameObject& root, const std::string& title, Vec2 size, engine::Color color) {
@@ -79,13 +62,16 @@ UpgradeScript* Row(GameObject& parent, UpgradeType type, float y, UpgradeInfo* i
   row->_upgradeType = type;
   row->_menuType = MenuType::RegularUpgrade;
   row->_upgradeInfo = info;
-  Icon(o, "Icon", look.sprite, {0, 0.5f}, {20, 0}, 110, look.tint);
-  Label(o, "Name", look.name, {0, 0.5f}, {150, 24}, {330, 60}, style::kBody, ui::TextAnchor::MiddleLeft);
-  row->_UpgradeLevelText =
-      Label(o, "Level", "", {0, 0.5f}, {150, -32}, {330, 50}, style::kSmall, ui::TextAnchor::MiddleLeft);
-  ui::Button* infoBtn = Pill(o, stem + "InfoButton", "i", {1, 0.5f}, {-300, 0}, {100, 100}, style::kSecondary);
+  kit::Icon::Build(o, "Icon", look.sprite, {{0, 0.5f}, {20, 0}, {110, 110}}, look.tint);
+  kit::Label::Build(o, "Name", look.name, {{0, 0.5f}, {150, 24}, {330, 60}},
+                    {.size = style::kBody, .align = ui::TextAnchor::MiddleLeft});
+  row->_UpgradeLevelText = kit::Label::Build(o, "Level", "", {{0, 0.5f}, {150, -32}, {330, 50}},
+                                             {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
+  ui::Button* infoBtn =
+      kit::PillButton::Build(o, stem + "InfoButton", "i", {{1, 0.5f}, {-300, 0}, {100, 100}}, style::kSecondary);
   row->_infoBtn = infoBtn;
-  ui::Button* buy = Pill(o, stem + "UpgradeButton", "", {1, 0.5f}, {-20, 0}, {260, 116}, style::kPrimary);
+  ui::Button* buy =
+      kit::PillButton::Build(o, stem + "UpgradeButton", "", {{1, 0.5f}, {-20, 0}, {260, 116}}, style::kPrimary);
   row->_upgradeBtn = buy;
   GameObject& b = buy->gameObject();
   // The price, or in its place the ad offer.
@@ -93,8 +79,9 @@ UpgradeScript* Row(GameObject& parent, UpgradeType type, float y, UpgradeInfo* i
   row->_starIcon = &price.icon->gameObject();
   row->_costText = price.amount;
   ui::RectTransform* ad = kit::Element(b, "AdIcon", kit::Centred({}, {240, 100}));
-  Icon(ad->gameObject(), "AdPlay", sprites::kGift, {0, 0.5f}, {10, 0}, 70);
-  Label(ad->gameObject(), "AdText", "FREE", {1, 0.5f}, {-14, 0}, {140, 80}, style::kBody, ui::TextAnchor::MiddleRight);
+  kit::Icon::Build(ad->gameObject(), "AdPlay", sprites::kGift, {{0, 0.5f}, {10, 0}, {70, 70}});
+  kit::Label::Build(ad->gameObject(), "AdText", "FREE", {{1, 0.5f}, {-14, 0}, {140, 80}},
+                    {.size = style::kBody, .align = ui::TextAnchor::MiddleRight});
   row->_adIcon = &ad->gameObject();
   return row;
 }
@@ -106,25 +93,27 @@ UpgradeInfo* ProgressionScreens::BuildUpgradeInfo(GameObject& canvasRoot) {
   auto* info = root.AddComponent<UpgradeInfo>();
   info->_type = MenuType::UpgradeInfo;
   info->_names = {"FIRE RATE", "DAMAGE", "HEALTH", "FREEZE", "POWER MISSILES", "SHIELD"};
-  info->_descriptions = {"Your tank fires faster.",
-                         "Every bullet hits the rocks harder.",
-                         "Your tank takes one more hit.",
-                         "Frozen rocks stay frozen longer.",
-                         "Power missiles last longer.",
-                         "The shield lasts longer."};
-  info->_icons = {sprites::kBullets, sprites::kBullet, sprites::kHeart, sprites::kSnowflake, sprites::kMissile,
-                  sprites::kShield};
+  info->_descriptions = {"Your tank fires faster.",       "Every bullet hits the rocks harder.",
+                         "Your tank takes one more hit.", "Frozen rocks stay frozen longer.",
+                         "Power missiles last longer.",   "The shield lasts longer."};
+  info->_icons = {sprites::kBullets,   sprites::kBullet,  sprites::kHeart,
+                  sprites::kSnowflake, sprites::kMissile, sprites::kShield};
   GameObject& panel = Panel(root, "UPGRADE", {900, 900}, style::kSecondary);
-  info->_upgradeGlow = Icon(panel, "UpgradeGlow", sprites::kGlow, {0.5f, 1}, {0, -150}, 380, palette::kStar);
+  info->_upgradeGlow =
+      kit::Icon::Build(panel, "UpgradeGlow", sprites::kGlow, {{0.5f, 1}, {0, -150}, {380, 380}}, palette::kStar);
   info->_upgradeGlow->color.a = 0;
-  info->_icon = Icon(panel, "UpgradeInfoIcon", sprites::kBullets, {0.5f, 1}, {0, -200}, 220);
-  info->_name = Label(panel, "UpgradeInfoName", "", {0.5f, 1}, {0, -460}, {800, 90}, style::kHeader);
-  info->_description = Label(panel, "UpgradeInfoDescription", "", {0.5f, 1}, {0, -560}, {820, 80}, style::kBody);
+  info->_icon = kit::Icon::Build(panel, "UpgradeInfoIcon", sprites::kBullets, {{0.5f, 1}, {0, -200}, {220, 220}});
+  info->_name =
+      kit::Label::Build(panel, "UpgradeInfoName", "", {{0.5f, 1}, {0, -460}, {800, 90}}, {.size = style::kHeader});
+  info->_description =
+      kit::Label::Build(panel, "UpgradeInfoDescription", "", {{0.5f, 1}, {0, -560}, {820, 80}}, {.size = style::kBody});
   info->_description->color = style::kTextMuted;
-  ui::Button* buy = Pill(panel, "UpgradeInfoBuyButton", "", {0.5f, 0}, {0, 70}, {460, 150}, style::kPrimary);
+  ui::Button* buy =
+      kit::PillButton::Build(panel, "UpgradeInfoBuyButton", "", {{0.5f, 0}, {0, 70}, {460, 150}}, style::kPrimary);
   info->_cost = kit::PillButton::AddPrice(*buy, sprites::kStar, "", palette::kStar).amount;
   info->_cost->fontSize = static_cast<int>(style::kHeader);
-  ui::Button* back = Pill(panel, "UpgradeInfoBackButton", "X", {1, 1}, {50, 120}, {120, 120}, style::kDanger);
+  ui::Button* back =
+      kit::PillButton::Build(panel, "UpgradeInfoBackButton", "X", {{1, 1}, {50, 120}, {120, 120}}, style::kDanger);
   engine::Ref<UpgradeInfo> ref(info);
   buy->onClick.AddListener([ref] {
     if (ref) ref->MadeUpgrade();
@@ -158,14 +147,14 @@ Menu* ProgressionScreens::BuildUpgrades(GameObject& canvasRoot) {
     Row(panel, t, y, info);
     y -= 170;
   }
-  ui::Button* close = Pill(panel, MenuScreens::CloseButtonName(MenuType::RegularUpgrade), "CLOSE", {0.5f, 0}, {0, 50},
-                           {400, 130}, style::kSecondary);
+  ui::Button* close = kit::PillButton::Build(panel, MenuScreens::CloseButtonName(MenuType::RegularUpgrade), "CLOSE",
+                                             {{0.5f, 0}, {0, 50}, {400, 130}}, style::kSecondary);
   menu->_closeBtn = close;
   // Until the shop's upgrade page exists the rows are reached from the home screen.
   for (const auto& child : canvasRoot.children())
     if (child->name() == "MainScreen") {
-      ui::Button* open = Pill(*child, "UpgradesButton", "UPGRADES", {0.5f, 0.27f}, {0, 0}, {460, 150},
-                              style::kPremium);
+      ui::Button* open = kit::PillButton::Build(*child, "UpgradesButton", "UPGRADES",
+                                                {{0.5f, 0.27f}, {0, 0}, {460, 150}}, style::kPremium);
       open->onClick.AddListener([] {
         if (MenuController* mc = MenuController::Instance()) mc->OpenMenu(MenuType::RegularUpgrade);
       });
@@ -178,14 +167,18 @@ TankUpgradeMenu* ProgressionScreens::BuildTankUpgrade(GameObject& canvasRoot) {
   auto* offer = root.AddComponent<TankUpgradeMenu>();
   offer->_type = MenuType::UpgradeTank;
   GameObject& panel = Panel(root, "FREE UPGRADE!", {900, 900}, style::kPremium);
-  Icon(panel, "Glow", sprites::kGlow, {0.5f, 1}, {0, -120}, 420, palette::kMedalGold);
+  kit::Icon::Build(panel, "Glow", sprites::kGlow, {{0.5f, 1}, {0, -120}, {420, 420}}, palette::kMedalGold);
   ui::RectTransform* tank = kit::Element(panel, "TankPicture", {{0.5f, 1}, {0, -160}, {300, 300}});
-  Icon(tank->gameObject(), "Tracks", sprites::kTankTracks, {0.5f, 0}, {0, 20}, 280, palette::Shade(palette::kWhite, 0.5f));
-  Icon(tank->gameObject(), "Body", sprites::kTankBody, {0.5f, 0}, {0, 60}, 260, style::kPrimary);
-  Icon(tank->gameObject(), "Turret", sprites::kTankTurret, {0.5f, 0}, {0, 150}, 150, style::kPrimary);
-  Label(panel, "OfferText", "Your tank's first special power,", {0.5f, 1}, {0, -500}, {820, 70}, style::kBody);
-  Label(panel, "OfferText2", "on the house.", {0.5f, 1}, {0, -570}, {820, 70}, style::kBody);
-  ui::Button* button = Pill(panel, "TankUpgradeButton", "UPGRADE", {0.5f, 0}, {0, 70}, {520, 160}, style::kPrimary);
+  kit::Icon::Build(tank->gameObject(), "Tracks", sprites::kTankTracks, {{0.5f, 0}, {0, 20}, {280, 280}},
+                   palette::Shade(palette::kWhite, 0.5f));
+  kit::Icon::Build(tank->gameObject(), "Body", sprites::kTankBody, {{0.5f, 0}, {0, 60}, {260, 260}}, style::kPrimary);
+  kit::Icon::Build(tank->gameObject(), "Turret", sprites::kTankTurret, {{0.5f, 0}, {0, 150}, {150, 150}},
+                   style::kPrimary);
+  kit::Label::Build(panel, "OfferText", "Your tank's first special power,", {{0.5f, 1}, {0, -500}, {820, 70}},
+                    {.size = style::kBody});
+  kit::Label::Build(panel, "OfferText2", "on the house.", {{0.5f, 1}, {0, -570}, {820, 70}}, {.size = style::kBody});
+  ui::Button* button =
+      kit::PillButton::Build(panel, "TankUpgradeButton", "UPGRADE", {{0.5f, 0}, {0, 70}, {520, 160}}, style::kPrimary);
   offer->_upgradeBtn = button;
   return offer;
 }

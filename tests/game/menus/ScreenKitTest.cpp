@@ -61,7 +61,8 @@ TEST_F(ScreenKitTest, CounterCountsToTheNewBalanceOverItsTimeInRealTime) {
     const char* shown;  // the compact number text at the end
   } cases[] = {{0, 250, "250"}, {500, 527, "527"}, {900, 120, "120"}, {0, 12345, "12.3K"}};
   for (const Case& c : cases) {
-    kit::CounterParts parts = kit::Counter::Build(*canvas, "Stars", render::sprites::kStar, kit::Centred({}, {250, 96}));
+    kit::CounterParts parts =
+        kit::Counter::Build(*canvas, "Stars", render::sprites::kStar, kit::Centred({}, {250, 96}));
     kit::Counter::Show(parts.number, c.from);
     kit::Counter::CountTo(parts.number, c.to);
     auto* counter = parts.number->gameObject().GetComponent<kit::Counter>();
@@ -80,7 +81,8 @@ TEST_F(ScreenKitTest, CounterCountsToTheNewBalanceOverItsTimeInRealTime) {
 }
 
 TEST_F(ScreenKitTest, CounterInterruptions) {
-  kit::CounterParts parts = kit::Counter::Build(*canvas, "Medals", render::sprites::kMedal, kit::Centred({}, {250, 96}));
+  kit::CounterParts parts =
+      kit::Counter::Build(*canvas, "Medals", render::sprites::kMedal, kit::Centred({}, {250, 96}));
   engine::Ref<ui::Text> number = parts.number;
   auto* counter = parts.number->gameObject().GetComponent<kit::Counter>();
 
@@ -117,7 +119,8 @@ TEST_F(ScreenKitTest, ATextWithoutACounterShowsTheValueAtOnce) {
 }
 
 TEST_F(ScreenKitTest, CounterIconAndNumberKeepTheOrderTheMedalFlightUses) {
-  kit::CounterParts parts = kit::Counter::Build(*canvas, "MedalCounter", render::sprites::kMedal, kit::Centred({}, {250, 96}));
+  kit::CounterParts parts =
+      kit::Counter::Build(*canvas, "MedalCounter", render::sprites::kMedal, kit::Centred({}, {250, 96}));
   ASSERT_NE(parts.pill, nullptr);
   EXPECT_EQ(parts.pill->gameObject().GetChild(0), &parts.icon->gameObject());
   EXPECT_EQ(parts.pill->gameObject().GetChild(1), &parts.number->gameObject());
@@ -137,8 +140,11 @@ TEST_F(ScreenKitTest, PillSlotsKeepClearOfTheLabelAndInsideThePill) {
     const char* label;
     bool icon, price;
     float width;
-  } cases[] = {{"REVIVE", false, true, 600}, {"REVIVE FREE", true, false, 560}, {"", true, true, 600},
-               {"BUY", true, true, 700},     {"MULTIPLY", true, false, 620}};
+  } cases[] = {{"REVIVE", false, true, 600},
+               {"REVIVE FREE", true, false, 560},
+               {"", true, true, 600},
+               {"BUY", true, true, 700},
+               {"MULTIPLY", true, false, 620}};
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.label) + " " + std::to_string(c.width));
     ui::Button* pill = kit::PillButton::Build(*canvas, "Pill", c.label, kit::Centred({}, {c.width, 150}));
@@ -147,8 +153,9 @@ TEST_F(ScreenKitTest, PillSlotsKeepClearOfTheLabelAndInsideThePill) {
     EXPECT_EQ(label->gameObject().name(), "Text");
     EXPECT_EQ(label->text, c.label);
     ui::Image* icon = c.icon ? kit::PillButton::AddIcon(*pill, "AdIcon", render::sprites::kGift) : nullptr;
-    kit::PriceSlot price = c.price ? kit::PillButton::AddPrice(*pill, render::sprites::kMedal, "-2", render::palette::kMedalGold)
-                                   : kit::PriceSlot{};
+    kit::PriceSlot price =
+        c.price ? kit::PillButton::AddPrice(*pill, render::sprites::kMedal, "-2", render::palette::kMedalGold)
+                : kit::PriceSlot{};
     EXPECT_EQ(pill->gameObject().GetChild(0), &label->gameObject()) << "the label must stay child 0";
 
     const Rect body = ScreenRectOf(pill->gameObject());
@@ -184,7 +191,8 @@ TEST_F(ScreenKitTest, PillSlotsKeepClearOfTheLabelAndInsideThePill) {
 
 TEST_F(ScreenKitTest, PillLooksGreyWhenNotInteractableAndTapsOnlyWhenItIs) {
   int clicks = 0;
-  ui::Button* pill = kit::PillButton::Build(*canvas, "BuyButton", "BUY", kit::Centred({}, style::kPillSize), style::kPremium);
+  ui::Button* pill =
+      kit::PillButton::Build(*canvas, "BuyButton", "BUY", kit::Centred({}, style::kPillSize), style::kPremium);
   pill->onClick.AddListener([&] { ++clicks; });
   world.Step(kFrame);
   EXPECT_EQ(events->Tap("BuyButton"), ui::TapResult::Tapped);

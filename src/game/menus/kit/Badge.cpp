@@ -11,7 +11,8 @@ namespace game::kit {
 ui::Text* Badge::Build(engine::GameObject& parent, std::string name, std::string textName, std::string text,
                        const Spot& spot, engine::Color color, float textSize) {
   ui::Image* disc = Icon::Build(parent, std::move(name), render::sprites::kCircleOutlined, spot, color);
-  return Label::Build(disc->gameObject(), std::move(textName), std::move(text), Centred({}, spot.size), {.size = textSize});
+  return Label::Build(disc->gameObject(), std::move(textName), std::move(text), Centred({}, spot.size),
+                      {.size = textSize});
 }
 
 }  // namespace game::kit

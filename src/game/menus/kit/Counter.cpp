@@ -46,7 +46,8 @@ CounterParts Counter::Build(engine::GameObject& parent, const std::string& name,
     const float left = spot.pos.x - spot.size.x / 2;
     iconSpot = Centred({left + look.iconSize / 2, spot.pos.y}, {look.iconSize, look.iconSize});
     const float numberWidth = spot.size.x - look.iconSize - kNumberMargin;
-    numberSpot = Centred({left + look.iconSize + kNumberMargin + numberWidth / 2, spot.pos.y}, {numberWidth, spot.size.y});
+    numberSpot =
+        Centred({left + look.iconSize + kNumberMargin + numberWidth / 2, spot.pos.y}, {numberWidth, spot.size.y});
     align = ui::TextAnchor::MiddleCenter;
   }
   parts.icon = Icon::Build(*area, name + "Icon", sprite, iconSpot);

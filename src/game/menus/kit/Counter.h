@@ -37,8 +37,8 @@ struct CounterLook {
 };
 
 struct CounterParts {
-  ui::Image* pill = nullptr;  // `name`; null when bare
-  ui::Image* icon = nullptr;  // `name`Icon
+  ui::Image* pill = nullptr;   // `name`; null when bare
+  ui::Image* icon = nullptr;   // `name`Icon
   ui::Text* number = nullptr;  // `name`Text, carrying the Counter
 };
 

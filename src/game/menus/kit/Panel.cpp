@@ -28,7 +28,8 @@ PanelParts Panel::Build(engine::GameObject& parent, std::string name, const Spot
   parts.panel = RoundedBox(parent, std::move(name), render::sprites::kPanelRimmed, spot, style::kPanelFill);
   if (title.empty()) return parts;
   const engine::Vec2 size{spot.size.x + style::kRibbonWiden, style::kRibbonHeight};
-  parts.title = Ribbon(parts.panel->gameObject(), "Header", {kTop, {0, style::kRibbonOverhang}, size}, std::move(title), ribbon);
+  parts.title =
+      Ribbon(parts.panel->gameObject(), "Header", {kTop, {0, style::kRibbonOverhang}, size}, std::move(title), ribbon);
   return parts;
 }
 
@@ -37,8 +38,8 @@ ui::Text* Panel::Ribbon(engine::GameObject& parent, std::string name, const Spot
   ui::Image* ribbon = RoundedBox(parent, std::move(name), render::sprites::kPanelRimmed, spot, color);
   ribbon->raycastTarget = false;
   // A little above the middle: the rim's weight sits low on a banner.
-  return Label::Build(ribbon->gameObject(), "Title", std::move(title), Centred({0, 6}, spot.size - engine::Vec2{60, 30}),
-                      {.size = titleSize});
+  return Label::Build(ribbon->gameObject(), "Title", std::move(title),
+                      Centred({0, 6}, spot.size - engine::Vec2{60, 30}), {.size = titleSize});
 }
 
 ui::Image* Panel::Inset(engine::GameObject& parent, std::string name, const Spot& spot, engine::Color fill) {

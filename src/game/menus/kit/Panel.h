@@ -4,8 +4,8 @@
 // own (a title banner); and the flat inset boxes that group parts on a panel (a
 // reward, a level strip).
 //
-//   kit::PanelParts p = kit::Panel::Build(content, "Panel", kit::Centred({}, {900, 900}), "GAME OVER", kit::style::kDanger);
-//   kit::Panel::Inset(*p.panel, "RewardBox", kit::Centred({0, 70}, {560, 170}));
+//   kit::PanelParts p = kit::Panel::Build(content, "Panel", kit::Centred({}, {900, 900}), "GAME OVER",
+//   kit::style::kDanger); kit::Panel::Inset(*p.panel, "RewardBox", kit::Centred({0, 70}, {560, 170}));
 #include <string>
 
 #include "engine/Math.h"

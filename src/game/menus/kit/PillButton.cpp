@@ -5,6 +5,7 @@
 #include "engine/GameObject.h"
 #include "game/menus/kit/Icon.h"
 #include "game/menus/kit/Label.h"
+#include "render/BasicSprites.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -15,7 +16,7 @@ namespace game::kit {
 
 namespace {
 
-constexpr float kSlotY = 4;  // icons sit a little above the centre, clear of the bottom edge
+constexpr float kSlotY = 4;         // icons sit a little above the centre, clear of the bottom edge
 constexpr float kPriceWidth = 240;  // the price slot: icon and amount
 constexpr float kAmountGap = 10;
 
@@ -36,6 +37,13 @@ ui::Button* PillButton::Build(engine::GameObject& parent, std::string name, std:
     text->outlineWidth = style::kButtonOutline;
     text->resizeTextMaxSize = static_cast<int>(labelSize);
   }
+  return pill;
+}
+
+ui::Button* PillButton::BuildAd(engine::GameObject& parent, std::string name, std::string label, const Spot& spot,
+                                engine::Color color) {
+  ui::Button* pill = Build(parent, std::move(name), std::move(label), spot, color);
+  AddIcon(*pill, "AdIcon", render::sprites::kGift);
   return pill;
 }
 

@@ -6,7 +6,8 @@
 // at the right end (the currency icon and the amount).
 //
 //   ui::Button* revive = kit::PillButton::Build(o, "ReviveMedalsButton", "REVIVE", spot, kit::style::kPrimary);
-//   kit::PriceSlot price = kit::PillButton::AddPrice(*revive, render::sprites::kMedal, "-2", render::palette::kMedalGold);
+//   kit::PriceSlot price = kit::PillButton::AddPrice(*revive, render::sprites::kMedal, "-2",
+//   render::palette::kMedalGold);
 #include <string>
 
 #include "engine/Math.h"
@@ -35,6 +36,9 @@ class PillButton {
   // `labelSize` is the largest size the label is fitted at.
   static ui::Button* Build(engine::GameObject& parent, std::string name, std::string label, const Spot& spot,
                            engine::Color color = style::kPrimary, float labelSize = style::kBody);
+  // A pill whose reward comes from a rewarded ad: the gift ("AdIcon") at its left end.
+  static ui::Button* BuildAd(engine::GameObject& parent, std::string name, std::string label, const Spot& spot,
+                             engine::Color color = style::kPremium);
   static ui::Text* LabelOf(const ui::Button& pill);
   // The label keeps its centre and shrinks clear of the icon. Add it before a price.
   static ui::Image* AddIcon(ui::Button& pill, std::string name, const char* sprite);

@@ -27,8 +27,8 @@ ui::Slider* ProgressBar::Build(engine::GameObject& parent, std::string name, con
   return bar;
 }
 
-ui::Image* ProgressBar::BuildFilled(engine::GameObject& parent, std::string name, std::string fillName, const Spot& spot,
-                                    engine::Color fill) {
+ui::Image* ProgressBar::BuildFilled(engine::GameObject& parent, std::string name, std::string fillName,
+                                    const Spot& spot, engine::Color fill) {
   ui::Image* track = ui::UIFactory::CreateImage(parent, std::move(name), Icon::Find(render::sprites::kBar), spot.size,
                                                 style::kTrackFill);
   track->type = ui::Image::Type::Sliced;
@@ -37,7 +37,9 @@ ui::Image* ProgressBar::BuildFilled(engine::GameObject& parent, std::string name
   const engine::Vec2 inset{2 * kFillInset, 2 * kFillInset};
   ui::Image* bar = ui::UIFactory::CreateImage(parent, std::move(fillName), Icon::Find(render::sprites::kBar),
                                               spot.size - inset, fill);
-  Place(bar->rectTransform(), {spot.anchor, spot.pos + engine::Vec2::Scale(inset / 2, engine::Vec2{1, 1} - spot.anchor * 2), spot.size - inset});
+  Place(bar->rectTransform(),
+        {spot.anchor, spot.pos + engine::Vec2::Scale(inset / 2, engine::Vec2{1, 1} - spot.anchor * 2),
+         spot.size - inset});
   bar->type = ui::Image::Type::Filled;
   bar->fillMethod = ui::FillMethod::Horizontal;
   bar->raycastTarget = false;
