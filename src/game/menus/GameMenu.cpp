@@ -12,6 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/menus/MenuController.h"
+#include "game/progression/ShopMenuScript.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/WavePanelScript.h"
 #include "game/outcome/ReviveMenu.h"
@@ -453,9 +454,8 @@ void GameMenu::OnClickUpgradeBtn() {
   GameManager* session = Session();
   if (!session || !session->_PlayerIsLiving || session->_bossDefeatedSequenceRunning) return;
   engine::Time::SetTimeScale(0);
-  // The shop opens on its upgrade page (its opening index = 1) once the shop is built.
   EventHandler::InvokePauseAction(true);
-  if (MenuController* mc = MenuController::Instance()) mc->OpenMenu(MenuType::Shop);
+  ShopMenuScript::Open(1);
 }
 
 void GameMenu::PauseOnFocusChange() {

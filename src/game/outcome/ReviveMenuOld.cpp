@@ -21,6 +21,7 @@
 #include "game/outcome/ReviveSteps.h"
 #include "game/outcome/ScreenRefs.h"
 #include "game/outcome/Wallet.h"
+#include "game/progression/ShopMenuScript.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -133,7 +134,8 @@ void ReviveMenuOld::ReviveWithMedalsPressed() {
   if (_decided) return;
   const int price = MedalPrice();
   if (GameData::Medals() < price) {
-    if (MenuController* mc = MenuController::Instance()) mc->OpenMenu(MenuType::Shop);
+    // The star shop with the back button that keeps the dead run paused.
+    ShopMenuScript::Open(-2);
     Utils::ShowToast("Need more medals to revive", 1.0f);
     return;
   }

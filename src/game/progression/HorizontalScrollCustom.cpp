@@ -91,7 +91,7 @@ float HorizontalScrollCustom::ViewportX(const ui::PointerEventData& e) {
 }
 
 void HorizontalScrollCustom::OnPointerDown(ui::PointerEventData& e) {
-  const engine::GameObject* hit = e.rawPointerPress.get();
+  const engine::GameObject* hit = e.pointerCurrentRaycast.get();
   if (!hit || hit->tag() != kScrollTag) return;
   _startPos = ViewportX(e);
   _currentPos = _startPos;

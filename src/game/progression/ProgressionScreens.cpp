@@ -129,6 +129,16 @@ UpgradeInfo* ProgressionScreens::BuildUpgradeInfo(GameObject& canvasRoot) {
   return info;
 }
 
+void ProgressionScreens::BuildUpgradeRows(GameObject& parent, float top, MenuType host, UpgradeInfo* info) {
+  const UpgradeType order[] = {UpgradeType::BULLET,     UpgradeType::BULLETDAMAGE, UpgradeType::HEALTH,
+                               UpgradeType::FREEZETIME, UpgradeType::BULLETTIME,   UpgradeType::SHIELDTIME};
+  float y = top;
+  for (UpgradeType t : order) {
+    Row(parent, t, y, info)->_menuType = host;
+    y -= 170;
+  }
+}
+
 Menu* ProgressionScreens::BuildUpgrades(GameObject& canvasRoot) {
   GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::RegularUpgrade);
   auto* menu = root.AddComponent<PlaceholderMenu>();
@@ -140,13 +150,7 @@ Menu* ProgressionScreens::BuildUpgrades(GameObject& canvasRoot) {
     if (child->name() == "UpgradeInfoScreen") info = child->GetComponent<UpgradeInfo>();
   // The popup opens over the rows, so it draws after them.
   if (info) info->gameObject().SetSiblingIndex(canvasRoot.children().size() - 1);
-  const UpgradeType order[] = {UpgradeType::BULLET,     UpgradeType::BULLETDAMAGE, UpgradeType::HEALTH,
-                               UpgradeType::FREEZETIME, UpgradeType::BULLETTIME,   UpgradeType::SHIELDTIME};
-  float y = -130;
-  for (UpgradeType t : order) {
-    Row(panel, t, y, info);
-    y -= 170;
-  }
+  BuildUpgradeRows(panel, -130, MenuType::RegularUpgrade, info);
   ui::Button* close = kit::PillButton::Build(panel, MenuScreens::CloseButtonName(MenuType::RegularUpgrade), "CLOSE",
                                              {{0.5f, 0}, {0, 50}, {400, 130}}, style::kSecondary);
   menu->_closeBtn = close;

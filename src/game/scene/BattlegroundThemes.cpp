@@ -7,6 +7,8 @@
 #include "engine/CrashReporter.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/progression/ShopData.h"
+#include "game/progression/ThemeShopItem.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 #include "render/Painter.h"
@@ -170,6 +172,18 @@ void PaintGround(Painter& p, const BattlegroundTheme& t) {
     p.Fill(Shape::Ellipse({W * (i + 0.5f) / 12, H * 0.55f}, {14, 5}), render::palette::Shade(t.ground, 0.85f));
 }
 
+// A theme's picture in the battleground grid: its sky, the left part of its skyline and
+// a strip of its ground.
+constexpr int kPreviewW = 480, kPreviewH = kFarH;
+constexpr float kPreviewGround = 56;
+void PaintPreview(Painter& p, const BattlegroundTheme& t) {
+  const float W = kPreviewW, H = kPreviewH;
+  p.Fill(Shape::RoundedRect({0, 0, W, H}, 0), render::Paint::Linear({0, 0}, t.skyTop, {0, H}, t.skyBottom));
+  PaintFar(p, t);
+  p.Fill(Shape::RoundedRect({0, H - kPreviewGround, W, kPreviewGround}, 0),
+         render::Paint::Linear({0, H - kPreviewGround}, t.groundTop, {0, H}, t.ground));
+}
+
 std::string SpriteName(int id, const char* layer) { return "bg" + std::to_string(id) + "_" + layer; }
 
 void RegisterSprites(const std::vector<BattlegroundTheme>& themes) {
@@ -181,6 +195,15 @@ void RegisterSprites(const std::vector<BattlegroundTheme>& themes) {
     atlas.Register(SpriteName(t.id, "sky"), kSkyW, kSkyH, [t](Painter& p) { PaintSky(p, t); });
     atlas.Register(SpriteName(t.id, "far"), kFarW, kFarH, [t](Painter& p) { PaintFar(p, t); });
     atlas.Register(SpriteName(t.id, "ground"), kGroundW, kGroundH, [t](Painter& p) { PaintGround(p, t); });
+  }
+  // The shop document names each theme's preview; the built-in one is painted here.
+  try {
+    for (const ThemeData& entry : ShopData::FromJson(platform::Resources::LoadText("ShopData")).themeData)
+      if (entry.id >= 0 && static_cast<size_t>(entry.id) < themes.size())
+        atlas.Register(ThemeShopItem::PreviewPath(entry.spriteName), kPreviewW, kPreviewH,
+                       [t = themes[static_cast<size_t>(entry.id)]](Painter& p) { PaintPreview(p, t); });
+  } catch (const std::exception& e) {
+    engine::CrashReporter::RecordException("ShopData", e);
   }
 }
 

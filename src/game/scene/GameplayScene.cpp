@@ -15,6 +15,7 @@
 #include "game/meteors/ScreenSides.h"
 #include "game/outcome/OutcomeScreens.h"
 #include "game/progression/ProgressionScreens.h"
+#include "game/progression/ShopScreens.h"
 #include "game/powerups/PowerupSpawner.h"
 #include "game/powerups/PowerupTemplates.h"
 #include "game/progression/TankDataScriptable.h"
@@ -175,12 +176,14 @@ void GameplayScene::RegisterTemplates(World& world) {
   RegisterMeteorTemplates(world);
   TankTemplates::RegisterTemplates(world);
   BossTemplates::RegisterTemplates(world);
+  ShopScreens::RegisterTemplates(world);
 }
 
 void GameplayScene::Register(World& world, Extension extension) {
   RegisterTemplates(world);
   OutcomeScreens::RegisterFactories();
   ProgressionScreens::RegisterFactories();
+  ShopScreens::RegisterFactories();
   SessionLinks::Install(&Links());
   MeteorHud::Install(&RockHud());
   world.RegisterScene(LoadingScene::kBuildIndex, LoadingScene::Build);
