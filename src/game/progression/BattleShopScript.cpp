@@ -1,6 +1,7 @@
 #include "game/progression/BattleShopScript.h"
 
 #include <array>
+#include <string>
 
 #include "engine/CoroutineWaits.h"
 #include "engine/GameObject.h"
@@ -119,6 +120,7 @@ void BattleShopScript::BuildGrid() {
       go->transform().SetLocalScale({0, 0});
       ui::UITweens::DOScale(*rect, 1, kEntranceStep).SetDelay(kEntranceStep * static_cast<float>(i)).SetUpdate(true);
     }
+    go->SetName("Theme" + std::to_string(i) + "Button");
     item->SetupThemeItem(static_cast<int32_t>(i), _themeData[i], _shopData.defaultThemeID);
     grid->AddChildItems(*go);
   }

@@ -17,7 +17,7 @@ struct StarData {
 // The offers the shop shows, in order.
 inline const std::array<StarData, 3>& StarOffers() {
   static const std::array<StarData, 3> offers{{
-      {"StarShop_0", "Handful of stars", 3, 100},
+      {"StarShop_0", "Pouch of stars", 3, 100},
       {"StarShop_1", "Bag of stars", 5, 250},
       {"StarShop_2", "Chest of stars", 8, 600},
   }};

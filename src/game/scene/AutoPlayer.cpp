@@ -18,7 +18,9 @@
 #include "game/meteors/MeteorStyle.h"
 #include "game/outcome/OutcomeScreens.h"
 #include "game/progression/Costs.h"
+#include "game/progression/ShopData.h"
 #include "game/progression/UpgradeScript.h"
+#include "game/scene/BattlegroundThemes.h"
 #include "game/scene/PlayAreaLayout.h"
 #include "game/session/Game.h"
 #include "game/session/GameData.h"
@@ -363,8 +365,17 @@ void AutoPlayer::PressScreenButton() {
     const Menu* home = mc->GetMenu(MenuType::Main);
     if (gm && !gm->_gameStarted && home && home->gameObject().activeInHierarchy()) {
       _sincePress = 0;
-      events->Tap("PlayButton");
+      // A battleground it can afford first; the run is then played on it.
+      events->Tap(CheapestTheme(GameData::Stars()) >= 0 ? "HomeBattlegroundsButton" : "PlayButton");
     }
+    return;
+  }
+  if (current == MenuType::BattleGrounds) {
+    const Menu* themes = mc->GetMenu(current);
+    if (!themes || !themes->gameObject().activeInHierarchy()) return;
+    _sincePress = 0;
+    const int position = CheapestTheme(GameData::Stars());
+    events->Tap(position >= 0 ? "Theme" + std::to_string(position) + "Button" : "BattleBackButton");
     return;
   }
   if (const std::string_view choice = OutcomeScreens::PlainChoice(current); !choice.empty()) {
@@ -391,6 +402,19 @@ std::optional<UpgradeType> AutoPlayer::CheapestUpgrade(int32_t stars) {
     if (price < 0 || price > stars || (best && price >= bestPrice)) continue;
     best = t;
     bestPrice = price;
+  }
+  return best;
+}
+
+int AutoPlayer::CheapestTheme(int32_t stars) {
+  const ShopData shop = ShopData::Load();
+  int best = -1;
+  for (size_t i = 0; i < shop.themeData.size(); ++i) {
+    const ThemeData& t = shop.themeData[i];
+    const auto position = static_cast<int32_t>(i);
+    if (t.id < 0 || t.id >= BattlegroundThemes::kCount || t.coins > stars || GameData::IsThemeOwned(t.name, position))
+      continue;
+    if (best < 0 || t.coins < shop.themeData[static_cast<size_t>(best)].coins) best = position;
   }
   return best;
 }

@@ -99,6 +99,9 @@ class AutoPlayer : public engine::Behaviour {
   // The cheapest upgrade the stars pay for; ties go to damage, fire rate, health,
   // shield, freeze, then power missiles. None when nothing is affordable.
   static std::optional<UpgradeType> CheapestUpgrade(int32_t stars);
+  // The position of the cheapest theme not yet owned that `stars` buy and that play can
+  // draw (an id of the background table), or -1.
+  static int CheapestTheme(int32_t stars);
 
  private:
   void Play();

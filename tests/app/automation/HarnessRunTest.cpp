@@ -2,6 +2,7 @@
 // session recorded, then replayed, must do exactly the same.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <sstream>
@@ -85,7 +86,10 @@ TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
     else if (type == "ad_outcome") events.push_back("ad " + j["placement"].get<std::string>() + " " + j["result"].get<std::string>());
     else if (type != "analytics") events.push_back(type);
   }
-  // The three interstitials are preloaded once the networks have started.
+  // The three interstitials are preloaded once the networks have started. Their loads
+  // take equally long, so they may finish in any order within one frame.
+  ASSERT_GE(events.size(), 7u);
+  std::sort(events.begin() + 4, events.begin() + 7);
   EXPECT_EQ(events, (std::vector<std::string>{"open Main", "ad_request", "ad_request", "ad_request",
                                               "ad Interstitial loaded", "ad InterstitialForHome loaded",
                                               "ad InterstitialForRetry loaded", "switch Gameplay", "death", "open Revive",
