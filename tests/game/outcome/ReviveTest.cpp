@@ -7,6 +7,8 @@
 #include "OutcomeFixture.h"
 #include "engine/World.h"
 #include "game/menus/LoadingPanel.h"
+#include "game/progression/ShopHorizontalScroll.h"
+#include "game/progression/ShopMenuScript.h"
 #include "game/session/Utils.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
@@ -43,6 +45,30 @@ TEST_F(ReviveTest, MedalsPayForRevivesUntilTheyRunOutThenTheShopOpens) {
   EXPECT_FALSE(Alive());
   EXPECT_EQ(Current(), MenuType::Shop);
   EXPECT_EQ(GameData::Medals(), 1);
+}
+
+// Short of medals the old screen opens the star shop with the back button that keeps
+// the dead run paused; leaving it goes back to the revive screen, still paused.
+TEST_F(ReviveTest, TheShopOpenedForMedalsReturnsToThePausedReviveScreen) {
+  GameData::SetMedals(0);
+  StartRun();
+  Die();
+  ASSERT_EQ(Tap("ReviveMedalsButton"), ui::TapResult::Tapped);
+  Run(0.5f);
+  ASSERT_EQ(Current(), MenuType::Shop);
+  EXPECT_EQ(ShopMenuScript::OpeningIndex, -2);
+  const auto* shop = Menus().GetMenuAs<ShopMenuScript>(MenuType::Shop);
+  ASSERT_NE(shop, nullptr);
+  EXPECT_EQ(shop->_shopScroll->CurrentPage(), 2);
+  EXPECT_FALSE(shop->backBtn->gameObject().activeSelf());
+  EXPECT_TRUE(shop->noAdBackBtn->gameObject().activeSelf());
+  // The game stopped behind the screens: leaving the shop must not start it again.
+  engine::Time::SetTimeScale(0);
+  ASSERT_EQ(Tap("ShopNoAdBackButton"), ui::TapResult::Tapped);
+  Run(0.5f);
+  EXPECT_EQ(Current(), MenuType::Revive);
+  EXPECT_FLOAT_EQ(engine::Time::timeScale(), 0);
+  EXPECT_FALSE(Alive());
 }
 
 // The medal check: a balance of exactly the price pays; one short opens the shop. Each
