@@ -9,6 +9,7 @@
 #include "engine/World.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/Toast.h"
 #include "game/outcome/ScreenRefs.h"
 #include "game/outcome/Wallet.h"
 #include "game/progression/ShopMenuScript.h"
@@ -69,6 +70,7 @@ void BattleShopScript::OnEnable() {
 }
 
 void BattleShopScript::OnDisable() {
+  if (Toast* toast = Toast::instance()) toast->ClearAllToasts();
   StopAllCoroutines();
   EventHandler::UpdateStars.Unsubscribe(this, &BattleShopScript::ShowStars);
   EventHandler::OnThemeItemClick.Unsubscribe(this, &BattleShopScript::OnThemeItemClick);

@@ -8,6 +8,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/Toast.h"
 #include "game/outcome/ScreenRefs.h"
 #include "game/outcome/Wallet.h"
 #include "game/progression/ShopHorizontalScroll.h"
@@ -66,6 +67,7 @@ void ShopMenuScript::OnEnable() {
 }
 
 void ShopMenuScript::OnDisable() {
+  if (Toast* toast = Toast::instance()) toast->ClearAllToasts();
   StopAllCoroutines();
   FinishCountUp();
   EventHandler::UpdateStars.Unsubscribe(this, &ShopMenuScript::ShowStars);
