@@ -205,6 +205,7 @@ void TankPanel::SetTankSkins(int32_t index) {
       engine::Log::Warning("skin button template \"{0}\" missing", _tankSkinPrefab);
       return;
     }
+    go->SetName("Skin" + std::to_string(s) + "Button");
     skin->SetTankSkin(static_cast<int32_t>(s), chosen, index, render::SpriteAtlas::Default().Find(skins[s].ShopIcon),
                       skins[s].Cost, _buyTankSkinPanel.get());
   }
