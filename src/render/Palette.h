@@ -29,7 +29,7 @@ inline constexpr Color kMedalRibbon = Color::Hex(0x1E88E5);
 inline constexpr Color kBossOlive = Color::Hex(0x556B2F);
 
 // Interface.
-inline constexpr Color kPanel = Color::Hex(0x2B2D42, 0.94f);
+inline constexpr Color kPanel = Color::Hex(0x2B2D42);  // opaque: nothing of the play area shows through
 inline constexpr Color kPanelRim = Color::Hex(0x1B1B2F);
 inline constexpr Color kButtonPrimary = Color::Hex(0x43A047);
 inline constexpr Color kButtonSecondary = Color::Hex(0x1E88E5);

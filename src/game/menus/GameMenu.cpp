@@ -12,6 +12,7 @@
 #include "game/ads/AdsManager.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/menus/MenuController.h"
+#include "game/menus/kit/LabelPill.h"
 #include "game/progression/ShopMenuScript.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/WavePanelScript.h"
@@ -27,6 +28,7 @@
 #include "game/tank/Missiles.h"
 #include "platform/input/Input.h"
 #include "render/Camera.h"
+#include "render/Contrast.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
 #include "ui/Image.h"
@@ -315,11 +317,13 @@ void GameMenu::ChangeMenuAlpha(float val) {
 }
 
 void GameMenu::SetUiCol(engine::Color col) {
-  if (ui::Text* label = _presentLevel.get()) label->color = col;
-  if (ui::Text* name = _cannonName.get()) name->color = col;
+  // The tinted texts sit on dark pills; the tint is lightened where it would not read on them.
+  const engine::Color text = render::Contrast::ReadableOn(col, kit::LabelPill::kFill);
+  if (ui::Text* label = _presentLevel.get()) label->color = text;
+  if (ui::Text* name = _cannonName.get()) name->color = text;
   if (engine::GameObject* medals = _medalsCountParent.get())
     if (engine::GameObject* count = medals->GetChild(1))
-      if (auto* text = count->GetComponent<ui::Text>()) text->color = col;
+      if (auto* number = count->GetComponent<ui::Text>()) number->color = text;
   if (ui::Slider* bar = _levelProgressBar.get())
     if (ui::RectTransform* fill = bar->fillRect.get())
       if (auto* image = fill->gameObject().GetComponent<ui::Image>()) image->color = col;

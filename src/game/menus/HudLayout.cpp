@@ -6,11 +6,13 @@
 #include "engine/World.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/HealthHearts.h"
+#include "game/menus/PowerupColumnFade.h"
 #include "game/menus/TouchArea.h"
 #include "game/menus/kit/Counter.h"
 #include "game/menus/kit/Icon.h"
 #include "game/menus/kit/KitStyle.h"
 #include "game/menus/kit/Label.h"
+#include "game/menus/kit/LabelPill.h"
 #include "game/menus/kit/PillButton.h"
 #include "game/menus/kit/ProgressBar.h"
 #include "game/menus/kit/Spot.h"
@@ -45,6 +47,8 @@ PowerupsButtonsAnimate* PowerupHolder(engine::GameObject& parent, std::string na
   const Vec2 size = vertical ? Vec2{s, 3 * s + 2 * gap} : Vec2{3 * s + 2 * gap, s};
   ui::RectTransform* holderRect = kit::Element(parent, name, {anchor, pos, size});
   auto* holder = holderRect->gameObject().AddComponent<PowerupsButtonsAnimate>();
+  holderRect->gameObject().AddComponent<PowerupColumnFade>()->_group =
+      holderRect->gameObject().AddComponent<ui::CanvasGroup>();
   holder->_powerupParent = holderRect;
   struct Kind {
     const char* id;
@@ -133,8 +137,9 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   hud->_topui = bar;
   engine::GameObject& topBar = bar->gameObject();
 
-  hud->_presentLevel =
-      Label::Build(topBar, "LevelLabel", "Lv. 1", {kit::kTop, {0, -top - 110}, {600, 80}}, {.size = style::kHeader});
+  // The texts tinted with the theme's colour sit on dark pills, so they read on every sky.
+  hud->_presentLevel = kit::LabelPill::Build(topBar, "LevelLabel", "Lv. 1", {kit::kTop, {0, -top - 104}, {600, 76}},
+                                             {.size = style::kHeader});
   hud->_levelProgressBar =
       kit::ProgressBar::Build(topBar, "LevelProgressBar", {kit::kTop, {0, -top - 204}, style::kProgressBarSize});
   hud->scoreText =
@@ -160,8 +165,8 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   heartRow->source = health;
   hud->_tankHealth = hearts;
   hud->_cannonName =
-      Label::Build(topBar, "TankName", "", {kit::kTopLeft, {style::kSafeMargin + 8, -top - heart - 6}, {420, 50}},
-                   {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
+      kit::LabelPill::Build(topBar, "TankName", "", {kit::kTopLeft, {style::kSafeMargin, -top - heart - 4}, {420, 44}},
+                            {.size = style::kSmall});
 
   // Settings in the corner; star counter to its left, medal counter under it.
   const Vec2 touchSize{style::kMinTouch, style::kMinTouch};

@@ -21,6 +21,7 @@ namespace pal = render::palette;
 namespace st = tank_style;
 
 constexpr float kLine = 8;  // outline of tank parts at 256 px per unit
+constexpr float kTextPillRadius = 30;  // nearly half the pill sprite: round ends
 
 Paint Lit(Rect box, Color c, float dark = 0.72f) {
   return Paint::Linear({box.x + box.w * 0.2f, box.y}, pal::Shade(c, 1.12f), {box.x + box.w * 0.8f, box.y + box.h},
@@ -166,6 +167,11 @@ void PaintFragment(Painter& p) {
   p.FillOutlined(Shape::Capsule({12, 24}, {36, 24}, 9), Color::Hex(0xFFCC80), 3, st::kFragment);
 }
 
+void PaintTextPill(Painter& p) {
+  p.Fill(Shape::RoundedRect({0, 0, static_cast<float>(p.width()), static_cast<float>(p.height())}, kTextPillRadius),
+         Color{1, 1, 1, 1});
+}
+
 void PaintConfetti(Painter& p) {
   const Color colours[] = {Color::Hex(0xFFD54F), Color::Hex(0x4FC3F7), Color::Hex(0xEF5350), Color::Hex(0x7ED957),
                            Color::Hex(0xBA68C8)};
@@ -241,6 +247,9 @@ void TankArt::Register(render::SpriteAtlas& atlas) {
   atlas.Register(kSaw, 128, 128, PaintSaw, Options());
   atlas.Register(kFragment, 48, 48, PaintFragment, Options());
   atlas.Register(kConfetti, 128, 128, PaintConfetti, Options());
+  render::SpriteOptions pill = Options();
+  pill.border = {kTextPillRadius, kTextPillRadius, kTextPillRadius, kTextPillRadius};
+  atlas.Register(kTextPill, 64, 64, PaintTextPill, pill);
   for (int i = 0; i < kMuzzleSprites; ++i)
     atlas.Register(MuzzleName(i), 96, 96, [i](Painter& p) { PaintMuzzle(p, i); }, Options({0.5f, 0.25f}));
   for (int tank = 0; tank < 3; ++tank)

@@ -1,7 +1,8 @@
 #pragma once
 // The tank's procedural pictures, registered with the render atlas: every skin's body,
 // turret and shop icon, the tracks' tread frames, hatch, driver, flag, smoke, barrel,
-// muzzle flashes, bullets, saw blade, fragment missile and the shield rim.
+// muzzle flashes, bullets, saw blade, fragment missile, the shield rim and the pill
+// behind the pickup text.
 #include <string>
 
 #include "render/Sprite.h"
@@ -27,6 +28,7 @@ class TankArt {
   static constexpr const char* kSaw = "tank_saw_blade";
   static constexpr const char* kFragment = "tank_fragment_missile";
   static constexpr const char* kConfetti = "tank_confetti";
+  static constexpr const char* kTextPill = "tank_text_pill";  // white pill behind the pickup text, 9-slice
 
   static std::string BodyName(int tank, int skin);
   static std::string TurretName(int tank, int skin);

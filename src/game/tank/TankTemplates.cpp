@@ -223,7 +223,12 @@ void BuildCannon(GameObject& root) {
 
   GameObject* textObj = Child(root, "TankText", {0, 0.9f});
   auto* text = textObj->AddComponent<render::TextRenderer>("", 0.42f, 20);
-  textObj->AddComponent<TankTextAnimation>()->_text = text;
+  auto* anim = textObj->AddComponent<TankTextAnimation>();
+  anim->_text = text;
+  // A dark pill under the text, so the theme-tinted text reads on any sky.
+  render::SpriteRenderer* pill = Sprite(*Child(*textObj, "TankTextPill"), TankArt::kTextPill, 19);
+  pill->sliced = true;
+  anim->_backing = pill;
   textObj->SetActive(false);
 }
 

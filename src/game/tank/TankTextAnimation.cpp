@@ -4,9 +4,21 @@
 #include "engine/TweenManager.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameManager.h"
+#include "game/session/Game.h"
+#include "render/Contrast.h"
+#include "render/Font.h"
+#include "render/Palette.h"
+#include "render/SpriteRenderer.h"
 #include "render/TextRenderer.h"
 
 namespace game {
+
+namespace {
+constexpr engine::Color kPillColor = render::palette::kPanel;
+constexpr float kPillPadX = 0.3f;       // world units beside the text
+constexpr float kPillHeight = 1.35f;    // of the text size
+constexpr float kEdgeMargin = 0.05f;    // world units kept free at the screen's sides
+}  // namespace
 
 void TankTextAnimation::Awake() {
   if (!_text) _text = gameObject().GetComponent<render::TextRenderer>();
@@ -39,8 +51,16 @@ void TankTextAnimation::PlayAnim(const std::string& text) {
   StopTweens();
   const GameManager* gm = GameManager::Instance;
   label->sortingOrder = (gm ? gm->maxNumberInLayers : 10) + 10;
-  label->style.color = (gm ? gm->levelCol : render::palette::kWhite).WithAlpha(kAlpha);
+  label->style.color =
+      render::Contrast::ReadableOn(gm ? gm->levelCol : render::palette::kWhite, kPillColor, kAlpha).WithAlpha(kAlpha);
   label->text = text;
+  const float width = render::Font::Default().Measure(text, label->style.size).x + 2 * kPillPadX;
+  _halfWidth = width / 2;
+  if (render::SpriteRenderer* pill = _backing.get()) {
+    pill->sortingOrder = label->sortingOrder - 1;
+    pill->size = {width, label->style.size * kPillHeight};
+  }
+  SetAlpha(kAlpha);
 
   engine::Transform& t = transform();
   t.SetLocalPosition({t.localPosition().x, _restY});
@@ -53,8 +73,8 @@ void TankTextAnimation::PlayAnim(const std::string& text) {
       .Join(tw.DOScale(t, 1.0f, 0.3f).SetEase(engine::Ease::OutSine))
       .AppendInterval(0.5f)
       .Append(tw.To<float>(label, [labelRef] { return labelRef ? labelRef->style.color.a : 0.0f; },
-                           [labelRef](float a) {
-                             if (render::TextRenderer* l = labelRef.get()) l->style.color.a = a;
+                           [self](float a) {
+                             if (TankTextAnimation* anim = self.get()) anim->SetAlpha(a);
                            },
                            0.0f, 0.4f))
       .AppendCallback([self] {
@@ -65,6 +85,22 @@ void TankTextAnimation::PlayAnim(const std::string& text) {
         anim->gameObject().SetActive(false);
       })
       .SetTarget(&gameObject());
+}
+
+// The pill fades with the text: opaque while the text is at its full alpha.
+void TankTextAnimation::SetAlpha(float textAlpha) {
+  if (render::TextRenderer* label = _text.get()) label->style.color.a = textAlpha;
+  if (render::SpriteRenderer* pill = _backing.get()) pill->color = kPillColor.WithAlpha(textAlpha / kAlpha);
+}
+
+// Centred over the tank, but never past a side of the screen.
+void TankTextAnimation::LateUpdate() {
+  const engine::GameObject* tank = gameObject().parent();
+  if (!tank) return;
+  const float edge = Game::screenWidth - kEdgeMargin - _halfWidth;
+  const float x = engine::Clamp(tank->transform().position().x, -edge, edge);
+  engine::Transform& t = transform();
+  t.SetPosition({edge > 0 ? x : 0, t.position().y});
 }
 
 }  // namespace game
