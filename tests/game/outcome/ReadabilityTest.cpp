@@ -177,17 +177,18 @@ TEST_F(ReadabilityTest, PowerupColumnFadesWhileSomethingPassesUnderIt) {
   EXPECT_FLOAT_EQ(group->alpha, 1) << "the boss has passed";
 }
 
-// Each screen dims the play area under a black scrim at 60 % and shows its panels
-// opaque, so no rock ghosts through them.
+// Each screen shuts out the play area from its first layer on: a black scrim at 60 %
+// with opaque panels over it, or a page that is opaque itself (the shop), so no rock
+// ghosts through.
 TEST_F(ReadabilityTest, PanelsAreOpaqueOverADarkScrim) {
   LoadGameplay();
   Run(0.2f);
   const render::Sprite panelSprite = render::SpriteAtlas::Default().Find(render::sprites::kPanelRimmed);
   const struct {
     const char* screen;
-    std::vector<const char*> panels;
+    std::vector<const char*> panels;  // none: an opaque page
   } screens[] = {{"ReviveScreen", {"ReviveBg", "NonReviveBg", "OldRevivePanel"}},
-                 {"ShopScreen", {"Panel"}},
+                 {"ShopScreen", {}},
                  {"LevelCompleteScreen", {"Panel"}},
                  {"RegularUpgradeScreen", {"Panel"}}};
   engine::GameObject* canvas = scene->world.Find("MenuCanvas");
@@ -195,11 +196,15 @@ TEST_F(ReadabilityTest, PanelsAreOpaqueOverADarkScrim) {
   for (const auto& s : screens) {
     engine::GameObject* root = canvas->FindChild(s.screen);
     ASSERT_NE(root, nullptr) << s.screen;
-    const ui::Image* scrim = root->GetChild(0)->GetComponent<ui::Image>();
-    ASSERT_NE(scrim, nullptr) << s.screen;
-    EXPECT_EQ(scrim->color, (Color{0, 0, 0, 0.6f})) << s.screen;
-    EXPECT_EQ(scrim->rectTransform()->anchorMin, (engine::Vec2{0, 0})) << s.screen;
-    EXPECT_EQ(scrim->rectTransform()->anchorMax, (engine::Vec2{1, 1})) << s.screen;
+    const ui::Image* first = root->GetChild(0)->GetComponent<ui::Image>();
+    ASSERT_NE(first, nullptr) << s.screen;
+    EXPECT_EQ(first->rectTransform()->anchorMin, (engine::Vec2{0, 0})) << s.screen;
+    EXPECT_EQ(first->rectTransform()->anchorMax, (engine::Vec2{1, 1})) << s.screen;
+    if (s.panels.empty()) {
+      EXPECT_EQ(first->color.a, 1) << s.screen << " lets the play area show through";
+      continue;
+    }
+    EXPECT_EQ(first->color, (Color{0, 0, 0, 0.6f})) << s.screen;
     for (const char* name : s.panels) {
       engine::GameObject* panel = Below(*root, name);
       ASSERT_NE(panel, nullptr) << s.screen << "/" << name;
