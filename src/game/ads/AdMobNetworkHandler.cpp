@@ -66,18 +66,27 @@ bool AdMobNetworkHandler::IsInInterstitialReady(AdTypeEnum placement) {
   return _interstitialAds[placement] && _sdk.HasLoaded(Format::Interstitial, IdOf(placement));
 }
 
-void AdMobNetworkHandler::LoadInterstitialAd(AdTypeEnum placement) {
-  if (_interstitialAds[placement] || _loading.count({Format::Interstitial, placement})) return;
-  engine::Log::Info("Loading the interstitial ad.");
-  Load(Format::Interstitial, placement, [this, placement](const SimulatedAdNetwork::Error* e) {
+void AdMobNetworkHandler::LoadFullScreen(Format format, AdTypeEnum placement, std::map<AdTypeEnum, bool>& ready,
+                                         std::string_view failedText, std::string_view loadedText,
+                                         std::string_view startingText) {
+  if (ready[placement] || _loading.count({format, placement})) return;
+  if (!startingText.empty()) engine::Log::Info(startingText);
+  Load(format, placement,
+       [this, placement, &ready, failed = std::string(failedText),
+        loaded = std::string(loadedText)](const SimulatedAdNetwork::Error* e) {
     if (e) {
-      _callBack.OnAdLoadFailed(kNetwork, placement,
-                               engine::Format("Admob Interstitial ad failed to load an ad with error :{0} ", ErrorText(*e)));
+      _callBack.OnAdLoadFailed(kNetwork, placement, engine::Format(failed, ErrorText(*e)));
       return;
     }
-    _interstitialAds[placement] = true;
-    _callBack.OnAdLoaded(kNetwork, placement, engine::Format("Interstitial ad loaded with response : {0}", Response()));
+    ready[placement] = true;
+    _callBack.OnAdLoaded(kNetwork, placement, engine::Format(loaded, Response()));
   });
+}
+
+void AdMobNetworkHandler::LoadInterstitialAd(AdTypeEnum placement) {
+  LoadFullScreen(Format::Interstitial, placement, _interstitialAds,
+                 "Admob Interstitial ad failed to load an ad with error :{0} ",
+                 "Interstitial ad loaded with response : {0}", "Loading the interstitial ad.");
 }
 
 void AdMobNetworkHandler::ShowInterstitialAd(AdTypeEnum placement) {
@@ -112,16 +121,8 @@ bool AdMobNetworkHandler::IsRewardedReady(AdTypeEnum placement) {
 }
 
 void AdMobNetworkHandler::LoadRewardedAd(AdTypeEnum placement) {
-  if (_rewardAds[placement] || _loading.count({Format::Rewarded, placement})) return;
-  Load(Format::Rewarded, placement, [this, placement](const SimulatedAdNetwork::Error* e) {
-    if (e) {
-      _callBack.OnAdLoadFailed(kNetwork, placement,
-                               engine::Format("Admob Rewarded ad failed to load an ad with error : {0}", ErrorText(*e)));
-      return;
-    }
-    _rewardAds[placement] = true;
-    _callBack.OnAdLoaded(kNetwork, placement, engine::Format("Admob Rewarded ad loaded with response : {0}", Response()));
-  });
+  LoadFullScreen(Format::Rewarded, placement, _rewardAds, "Admob Rewarded ad failed to load an ad with error : {0}",
+                 "Admob Rewarded ad loaded with response : {0}");
 }
 
 void AdMobNetworkHandler::ShowRewardedSteps(AdTypeEnum placement) {

@@ -55,6 +55,11 @@ class AdMobNetworkHandler : public IAdNetworkHandler {
   // from the SDK's events.
   void ShowRewardedSteps(AdTypeEnum placement);
   void Load(Format format, AdTypeEnum placement, std::function<void(const SimulatedAdNetwork::Error*)> done);
+  // Interstitials and rewarded ads load alike: one request at a time, `ready` set when it
+  // lands; the texts name the kind in the network's reports, `startingText` (if any) is
+  // logged as the request goes out.
+  void LoadFullScreen(Format format, AdTypeEnum placement, std::map<AdTypeEnum, bool>& ready,
+                      std::string_view failedText, std::string_view loadedText, std::string_view startingText = {});
 
   std::map<AdTypeEnum, std::string> _adsIds;
   bool _appOpen = false;
