@@ -1,6 +1,7 @@
 #include "app/DeviceHost.h"
 
 #include "platform/device/Device.h"
+#include "platform/notify/LocalNotifications.h"
 #include "render/Screen.h"
 
 namespace app {
@@ -10,6 +11,7 @@ using platform::Device;
 DeviceHost::DeviceHost(const Options& options, bool windowed) {
   const bool live = windowed && !options.testMode && options.replayPath.empty();
   Device::SetLaunchBrowser(live);
+  platform::LocalNotifications::SetDesktopPopups(live);
   if (live) {
     Device::StartReachabilityProbe({});
   } else {

@@ -1,7 +1,7 @@
 #pragma once
 // The device services' side of the host: the screen size they report, the display
-// they read once a window exists, whether addresses open a browser, and where
-// internet reachability comes from.
+// they read once a window exists, whether addresses open a browser and reminders pop
+// up on the desktop, and where internet reachability comes from.
 //
 // Reachability: a windowed run asks the network through the background probe. A
 // headless, test-mode or replayed run never does, so it plays the same whatever the

@@ -17,6 +17,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/journal/Journal.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/store/Prefs.h"
 #include "render/Screen.h"
 #include "ui/EventSystem.h"
@@ -63,6 +64,7 @@ Session::~Session() {
   }
   platform::WallClock::UseSystemClock();
   platform::ScriptedAdOutcomes::Clear();
+  platform::LocalNotifications::Reset();
 }
 
 int Session::Start(const Options& given) {
@@ -76,6 +78,8 @@ int Session::Start(const Options& given) {
     store_->Flush(platform::FlushMode::Sync);
   }
   StartClock();
+  // A replay keeps its reminders in memory: it must leave the data folder as it was.
+  platform::LocalNotifications::Open(replay_ ? std::filesystem::path() : folder_ / platform::DataFolder::kNotificationsName);
   if (!options_.journalPath.empty())
     crashListener_ = engine::CrashReporter::AddListener([](const engine::CrashReporter::Entry& e) {
       platform::Journal::Write("crash", {{"context", e.context}, {"message", e.message}});

@@ -20,7 +20,10 @@ std::filesystem::path FromEnvironment() {
 // The preference store names every file it keeps "prefs.*" (PrefStore.h).
 bool IsOwnName(const std::filesystem::path& name) {
   const std::string s = name.string();
-  return s.rfind("prefs.", 0) == 0 || s == DataFolder::kCrashLogName;
+  for (const char* prefix : {"prefs.", DataFolder::kNotificationsName, DataFolder::kAnalyticsPrefix,
+                             DataFolder::kMusicPrefix, DataFolder::kImageFolder})
+    if (s.rfind(prefix, 0) == 0) return true;
+  return s == DataFolder::kCrashLogName;
 }
 
 }  // namespace
@@ -32,6 +35,7 @@ bool DataFolder::IsOwnFile(const std::filesystem::path& folder, const std::files
   if (ec) return false;
   const fs::path home = fs::weakly_canonical(folder, ec);
   if (!ec && target.parent_path() == home && IsOwnName(target.filename())) return true;
+  if (!ec && target.parent_path() == home / DataFolder::kImageFolder) return true;
   // A hard link elsewhere is the same file under another name.
   if (!fs::is_regular_file(target, ec)) return false;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))

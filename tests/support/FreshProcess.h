@@ -4,7 +4,8 @@
 // a fresh in-memory store behind the preference facades, no pending input, the device
 // at its start-up values (but never opening a browser), a 1080 x 1920 screen for both
 // the device and drawing, the random source at a known seed, no scripted ad outcomes,
-// no crash entries, no journal open and the assets found the default way.
+// no crash entries, no journal open, no reminders pending and the assets found the
+// default way.
 // Game time needs no reset: it belongs to each engine::World, which starts at full speed.
 #include <gtest/gtest.h>
 
@@ -17,6 +18,7 @@
 #include "platform/device/Device.h"
 #include "platform/input/Input.h"
 #include "platform/journal/Journal.h"
+#include "platform/notify/LocalNotifications.h"
 #include "platform/resources/Resources.h"
 #include "platform/store/PrefStore.h"
 #include "platform/store/Prefs.h"
@@ -52,6 +54,7 @@ class FreshProcess {
     platform::ScriptedAdOutcomes::Clear();
     engine::CrashReporter::ClearEntries();
     platform::Journal::Close();
+    platform::LocalNotifications::Reset();
     platform::Resources::SetAssetsFolder("");
   }
 

@@ -8,6 +8,7 @@
 #include "game/boss/BossTemplates.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/audio/SoundController.h"
+#include "game/retention/NotificationManager.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/Toast.h"
 #include "game/session/Game.h"
@@ -83,6 +84,7 @@ void BuildServices(World& world) {
   world.CreateGameObject("AdsManager")->AddComponent<AdsManager>()->withDoNotDestroy = true;
   world.CreateGameObject("FirebaseEventHandler")->AddComponent<FirebaseEventHandler>()->withDoNotDestroy = true;
   Toast::Build(world);
+  world.CreateGameObject("NotificationManager")->AddComponent<NotificationManager>()->isTest = AdsManager::testMode;
 }
 
 void BuildBackground(World& world) {

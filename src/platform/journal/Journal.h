@@ -13,7 +13,8 @@
 //   analytics     name, params (object)
 //   ad_request    network, format, placement
 //   ad_outcome    network, format, placement, result: completed | skipped | failed | ...
-//   notification  action: scheduled | cancelled, id, title, text, seconds
+//   notification  action: scheduled | cancelled | fired | overdue, id, title, text,
+//                 seconds (until due, 0 once due)
 //   url           url, accepted (bool)
 //   crash         context, message
 //   level_up      level (after the level-up), bossStage

@@ -84,7 +84,7 @@ TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
     const std::string type = j["type"];
     if (type == "screen") events.push_back(j["action"].get<std::string>() + " " + j["menu"].get<std::string>());
     else if (type == "ad_outcome") events.push_back("ad " + j["placement"].get<std::string>() + " " + j["result"].get<std::string>());
-    else if (type != "analytics") events.push_back(type);
+    else if (type != "analytics" && type != "notification") events.push_back(type);
   }
   // The three interstitials are preloaded once the networks have started. Their loads
   // take equally long, so they may finish in any order within one frame.
