@@ -8,7 +8,8 @@
 #include "engine/GameObject.h"
 #include "engine/Time.h"
 #include "game/ads/AdsManager.h"
-#include "game/ads/AdsManager.h"
+#include "game/ads/SimulatedAdNetwork.h"
+#include "game/ads/TestAdOverlay.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/PlaceholderMenu.h"
@@ -350,13 +351,20 @@ void AutoPlayer::Lift() {
 }
 
 // A stand-in screen (level complete, revive, ...) has one button that carries play
-// on; press it the way a player would, once every kPressInterval.
+// on, and a test ad its close button; press it the way a player would, once every
+// kPressInterval.
 void AutoPlayer::PressScreenButton() {
   _sincePress += engine::Time::unscaledDeltaTime();
   if (_sincePress < kPressInterval) return;
   MenuController* mc = MenuController::Instance();
   ui::EventSystem* events = ui::EventSystem::Current();
   if (!mc || !events) return;
+  // A test ad covers every screen and takes every touch: close it as a player would.
+  if (SimulatedAdNetwork::OnScreen()) {
+    _sincePress = 0;
+    events->Tap(TestAdOverlay::kCloseButton);
+    return;
+  }
   const MenuType current = mc->GetCurrentMenu();
   if (current == MenuType::Gameplay) return;
   // Home between runs (after a level with the go-home switch on): press play.

@@ -65,6 +65,38 @@ TEST_F(AdsLayerTest, TheNetworkOrderPicksTheInterstitialNetworkAndAppOpenStaysOn
   }
 }
 
+TEST_F(AdsLayerTest, StartUpPreloadsTheInterstitialsAndEveryThirdContinueShowsOne) {
+  struct Case {
+    bool homeAds;
+    int preloads;
+  } cases[] = {{true, 3}, {false, 2}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.homeAds);
+    SetUp();
+    RcPrefData::SetHomeScreenAds(c.homeAds);
+    RcPrefData::SetlevelCompleteAdsFrequency(3);
+    RcPrefData::SetGoToHomeAfterLevelComplete(false);
+    StartRun();
+    EXPECT_EQ(Ads().adMob()->sdk().loadsStarted(), c.preloads) << "the current network preloads at start-up";
+    EXPECT_EQ(Ads().unity()->sdk().loadsStarted(), 0);
+    int shownAfter[3] = {};
+    for (int press = 0; press < 3; ++press) {
+      ClearLevel(press + 2, 1);
+      ASSERT_EQ(Current(), MenuType::LevelComplete);
+      ASSERT_EQ(Tap("ContinueButton"), ui::TapResult::Tapped);
+      Run(0.3f);
+      shownAfter[press] = Ads().adMob()->sdk().showsStarted();
+      FinishAd();
+    }
+    EXPECT_EQ(shownAfter[0], 0);
+    EXPECT_EQ(shownAfter[1], 0);
+    EXPECT_EQ(shownAfter[2], 1) << "the third continue shows the preloaded interstitial";
+    EXPECT_EQ(Ads().unity()->sdk().showsStarted(), 0);
+    EXPECT_EQ(Ads().adMob()->sdk().loadsStarted(), c.preloads + 1) << "the shown placement loads again";
+    TearDown();
+  }
+}
+
 TEST_F(AdsLayerTest, UnknownNamesLeaveTheOrderAndAShortListServesNothingWithoutACrash) {
   scene->world.LoadSceneImmediate(GameplayScene::kBuildIndex);
   // The remote copy stops at the first unknown name (its guard reports it).

@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "engine/GameObject.h"
+#include "game/ads/AdsManager.h"
+#include "game/ads/SimulatedAdNetwork.h"
 #include "game/progression/Costs.h"
 #include "game/scene/AutoPlayer.h"
 #include "game/scene/AutoStart.h"
@@ -166,6 +168,31 @@ TEST(AutoPlayRun, SameSeedPlaysTheSameRun) {
   const RunResult b = PlayHeadless(3, 15);
   EXPECT_GT(a.score, 0);
   EXPECT_EQ(a, b);
+}
+
+// A test ad stays up until its close button is pressed (here it would play a minute):
+// the bot presses it as a player would, so its runs go on with ads on.
+TEST(AutoPlayRun, ClosesATestAdThatCoversThePlay) {
+  SceneWorld scene(1, [](engine::World&, engine::GameObject& root) {
+    root.AddComponent<AutoStart>();
+    root.AddComponent<AutoPlayer>();
+  });
+  SimulatedAdNetwork::settings.showSeconds = 60;
+  scene.world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+  AdsManager& ads = *AdsManager::Instance();
+  ads.InitializeAdNetworkHandler();
+  scene.StepSeconds(3);
+  ASSERT_TRUE(GameManager::Instance->_gameStarted);
+  ads.ShowInterstitialAd(AdTypeEnum::InterstitialForRetry);
+  scene.StepSeconds(0.1f);
+  ASSERT_NE(SimulatedAdNetwork::OnScreen(), nullptr);
+  EXPECT_TRUE(ads.isAdShowing);
+  scene.StepSeconds(AutoPlayer::kPressInterval + 0.2f);
+  EXPECT_EQ(SimulatedAdNetwork::OnScreen(), nullptr);
+  EXPECT_FALSE(ads.isAdShowing);
+  const int score = GameManager::Instance->currentLevelScore;
+  scene.StepSeconds(5);
+  EXPECT_GT(GameManager::Instance->currentLevelScore, score) << "play goes on";
 }
 
 // Between levels the bot buys the cheapest upgrade its stars pay for; equal prices go
