@@ -88,7 +88,7 @@ int Session::Start(const Options& given) {
     RecordingSettings s{options_.seedGiven ? options_.seed : 1, options_.fixedDt, options_.windowWidth,
                         options_.windowHeight, FileTime::FormatIso8601(pinnedStart_, pinnedOffset_), options_.offline,
                         options_.testMode, options_.demo, options_.autostart, options_.bot, options_.remoteConfigUrl,
-                        store_->Entries()};
+                        options_.ads,  options_.consent,     store_->Entries()};
     recorder_.WriteSettings(s);
     Input::SetObserver([this](const platform::InputEvent& e) {
       Action a;
@@ -131,13 +131,14 @@ int Session::Validate() {
   if (!o.replayPath.empty()) {
     Recording::Loaded loaded = Recording::Load(o.replayPath);
     if (!loaded.error.empty()) return Say(2, loaded.error);
-    const RecordingSettings& s = loaded.recording.settings;
-    auto instant = FileTime::ParseIso8601(s.now);
+    auto instant = FileTime::ParseIso8601(loaded.recording.settings.now);
     if (!instant) return Say(2, o.replayPath + ":1: member \"now\" is not a time with its zone");
     pin_ = true;
     pinnedStart_ = instant->ticks;
     pinnedOffset_ = instant->utcOffsetMinutes;
     replay_ = std::move(loaded.recording);
+    // Read from the kept copy: the loaded one was moved from and its texts are gone.
+    const RecordingSettings& s = replay_->settings;
     actions_ = replay_->actions;
     source_ = o.replayPath;
     Options& r = options_;
@@ -152,6 +153,8 @@ int Session::Validate() {
     r.autostart = s.autostart;
     r.bot = s.bot;
     r.remoteConfigUrl = s.remoteConfigUrl;
+    r.ads = s.ads;
+    r.consent = s.consent;
   }
   return kContinue;
 }

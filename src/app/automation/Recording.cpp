@@ -6,6 +6,8 @@
 #include <string_view>
 
 #include "app/automation/InputFile.h"
+#include "game/ads/GdprScript.h"
+#include "game/ads/SimulatedAdOutcome.h"
 
 namespace app {
 namespace {
@@ -95,6 +97,11 @@ RecordingSettings ReadSettings(const Json& h) {
   s.autostart = json::Required<bool>(h, "autostart");
   s.bot = json::Required<bool>(h, "bot");
   s.remoteConfigUrl = json::Required<std::string>(h, "remoteConfig");
+  // Recordings from before these were kept ran with the defaults.
+  s.ads = json::Optional<std::string>(h, "ads", s.ads);
+  if (!game::ParseSimulatedAdOutcome(s.ads)) throw JsonError("member \"ads\" names no ad outcome");
+  s.consent = json::Optional<std::string>(h, "consent", s.consent);
+  if (!game::GdprScript::ParseAnswer(s.consent)) throw JsonError("member \"consent\" names no consent answer");
   const Json* store = json::Find(h, "store");
   if (!store) throw JsonError("missing member \"store\"");
   s.store = json::ReadList(*store, StoreEntry);
@@ -137,6 +144,8 @@ Json Recording::SettingsLine(const RecordingSettings& s) {
               {"autostart", s.autostart},
               {"bot", s.bot},
               {"remoteConfig", s.remoteConfigUrl},
+              {"ads", s.ads},
+              {"consent", s.consent},
               {"store", StoreJson(s.store)}};
 }
 

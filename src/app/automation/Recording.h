@@ -28,6 +28,8 @@ struct RecordingSettings {
   std::string now;  // the pinned start of the wall clock, ISO 8601 with its zone
   bool offline = false, testMode = false, demo = false, autostart = false, bot = false;
   std::string remoteConfigUrl;
+  // What the simulated ad networks do with every ad and the answer to the consent form.
+  std::string ads = "completed", consent = "ok";
   std::vector<platform::PrefEntry> store;
 };
 

@@ -226,6 +226,8 @@ TEST(Recording, SettingsAndEventsReadBackExactly) {
   s.seed = 7;
   s.fixedDt = false;
   s.now = "2027-01-04T21:00:00+01:00";
+  s.ads = "show-fail";
+  s.consent = "error";
   s.store = {{"STARS", PrefKind::Int, int32_t{3}}, {"V", PrefKind::Float, 0.1f}, {"T", PrefKind::String, std::string("x")}};
   Action finger;
   finger.kind = Action::Kind::Input;
@@ -248,6 +250,8 @@ TEST(Recording, SettingsAndEventsReadBackExactly) {
   const app::Recording& r = l.recording;
   EXPECT_EQ(r.settings.seed, 7u);
   EXPECT_EQ(r.settings.now, s.now);
+  EXPECT_EQ(r.settings.ads, "show-fail");
+  EXPECT_EQ(r.settings.consent, "error");
   ASSERT_EQ(r.settings.store.size(), 3u);
   EXPECT_EQ(r.settings.store[1].value, platform::PrefValue(0.1f)) << "floats survive the text exactly";
   ASSERT_EQ(r.frameTimes.size(), 1u);
@@ -276,6 +280,8 @@ TEST(Recording, BadFilesNameTheLine) {
       {header + "\n" + R"({"f":1,"k":"input","input":"pointer","phase":"sideways"})", "r.rec:2: unknown phase"},
       {header + "\n" + R"({"f":1,"k":"end"})" + "\n" + R"({"f":1,"k":"tap","name":"A"})", "r.rec:3: an event after the end"},
       {header + "\n" + R"({"f":1,"k":"dt","dt":0.01})", "r.rec:2: frame times must be positive and one per frame"},
+      {std::string(header).insert(1, R"("ads":"maybe",)"), "r.rec:1: member \"ads\" names no ad outcome"},
+      {std::string(header).insert(1, R"("consent":"later",)"), "r.rec:1: member \"consent\" names no consent answer"},
   };
   for (const auto& [text, error] : cases) {
     SCOPED_TRACE(text);
