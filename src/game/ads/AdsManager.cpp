@@ -401,10 +401,14 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
     case AdTypeEnum::RewardedForCoinsOnGameOver:
       if (auto* old = ScreenOf<ReviveMenuOld>(MenuType::OldRevive)) old->CallbackOnStarsOnGameOver();
       return;
-    default:
+    case AdTypeEnum::RewardedForFreeGift:
+    case AdTypeEnum::RewardedForPowerupPostLevel:
+    case AdTypeEnum::RewardedForBossDefeat:
       // The free gift and the boss-win panel come with their own screens.
-      engine::Log::Info("ads: no reward route for {0} yet", AdTypeEnumName(placement));
+      engine::Log::Info("ads: no screen takes the reward of {0} yet", AdTypeEnumName(placement));
       return;
+    default:
+      return;  // banner, app-open and native ads pay nothing
   }
 }
 

@@ -152,7 +152,8 @@ void SimulatedAdNetwork::Show(Format format, const std::string& unitId, AdTypeEn
   current_.listener = std::move(listener);
   const uint64_t id = current_.id = nextShowId_++;
   if (engine::World* world = engine::World::Current())
-    current_.overlay = TestAdOverlay::Create(*world, placement, KindOf(format), &SimulatedAdNetwork::CloseOnScreenAd);
+    current_.overlay = TestAdOverlay::Create(*world, placement, KindOf(format), settings.showSeconds,
+                                             &SimulatedAdNetwork::CloseOnScreenAd);
   After(0, [this, id] {
     if (current_.id == id && current_.listener.opened) current_.listener.opened();
   });
@@ -180,7 +181,7 @@ void SimulatedAdNetwork::EndShow(bool closedEarly) {
 void SimulatedAdNetwork::ShowView(Format format, AdTypeEnum placement) {
   engine::Ref<engine::GameObject>& view = format == Format::Native ? native_ : banner_;
   DestroyObject(view);
-  if (engine::World* world = engine::World::Current()) view = TestAdOverlay::CreateView(*world, placement, KindOf(format));
+  if (engine::World* world = engine::World::Current()) view = TestAdOverlay::CreateView(*world, name_, placement, KindOf(format));
 }
 
 void SimulatedAdNetwork::HideView(Format format) { DestroyObject(format == Format::Native ? native_ : banner_); }

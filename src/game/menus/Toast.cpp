@@ -7,8 +7,9 @@
 #include "engine/World.h"
 #include "game/menus/Timer.h"
 #include "game/menus/TweenUI.h"
+#include "game/menus/kit/Label.h"
+#include "game/menus/kit/Panel.h"
 #include "game/session/Utils.h"
-#include "render/Palette.h"
 #include "ui/Canvas.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -19,20 +20,19 @@ namespace game {
 
 namespace {
 constexpr int kToastCanvasOrder = 900;  // above every screen
-constexpr float kPillHeight = 96;
-constexpr float kPillY = -600;  // below the centre, clear of the HUD's buttons
+constexpr float kPillHeight = 100;
+// Near the bottom, clear of a banner strip.
+constexpr float kPillBottom = 170;
 }  // namespace
 
 Toast* Toast::Build(engine::World& world) {
   ui::Canvas* canvas = ui::UIFactory::CreateCanvas(world, "ToastCanvas", kToastCanvasOrder);
-  ui::RectTransform* root = ui::UIFactory::CreateElement(canvas->gameObject(), "Toast", {1080, 1920});
-  ui::Image* pill = ui::UIFactory::CreatePanel(root->gameObject(), "Background", {400, kPillHeight},
-                                               render::palette::kInk.WithAlpha(0.9f));
-  pill->rectTransform()->anchoredPosition = {0, kPillY};
-  ui::Text* text = ui::UIFactory::CreateText(pill->gameObject(), "Message", "", {1000, kPillHeight});
-  text->color = render::palette::kWhite;
-  text->raycastTarget = false;
+  ui::RectTransform* root = kit::Filling(canvas->gameObject(), "Toast");
+  ui::Image* pill = kit::Panel::Build(root->gameObject(), "Background", {kit::kBottom, {0, kPillBottom}, {400, kPillHeight}})
+                        .panel;
+  // A message never takes a tap meant for the screen under it.
   pill->raycastTarget = false;
+  ui::Text* text = kit::Label::Build(pill->gameObject(), "Message", "", kit::Centred({0, 2}, {1000, kPillHeight}));
   Toast* toast = root->gameObject().AddComponent<Toast>();
   toast->backgroundTransform = pill->rectTransform();
   toast->messageTransform = text->rectTransform();

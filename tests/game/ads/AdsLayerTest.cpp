@@ -8,12 +8,21 @@
 #include <string>
 
 #include "../outcome/OutcomeFixture.h"
+#include "engine/Time.h"
 #include "game/ads/AdsManager.h"
+#include "game/ads/HomeScreenInterstitial.h"
+#include "game/ads/NativeAdUI.h"
+#include "game/ads/TestAdOverlay.h"
 #include "game/menus/LoadingPanel.h"
 #include "game/remoteconfig/RemoteKeyTable.h"
 #include "game/session/EventHandler.h"
 #include "platform/journal/Journal.h"
 #include "support/TempFolder.h"
+#include "ui/Button.h"
+#include "ui/Canvas.h"
+#include "ui/Image.h"
+#include "ui/Text.h"
+#include "ui/UIFactory.h"
 
 namespace game::test {
 namespace {
@@ -184,6 +193,67 @@ TEST_F(AdsLayerTest, ReturningToTheForegroundShowsAnAppOpenAdAtHomeOnly) {
   EXPECT_TRUE(Ads().isAdShowing);
   Run(2.0f);
   EXPECT_FALSE(Ads().isAdShowing);
+}
+
+TEST_F(AdsLayerTest, TheHomeControlShowsTheHomeInterstitialOnlyWhileTheSwitchIsOn) {
+  for (bool on : {true, false}) {
+    SCOPED_TRACE(on);
+    SetUp();
+    Start({AdNetwork::AdMob, AdNetwork::Unity});
+    RcPrefData::SetHomeScreenAds(on);
+    ui::Canvas* canvas = ui::UIFactory::CreateCanvas(scene->world, "TestCanvas", 50);
+    ui::Button* back = ui::UIFactory::CreateButton(canvas->gameObject(), "HomeBackButton", "BACK", {300, 150});
+    HomeScreenInterstitial::Bind(*back);
+    Run(0.1f);
+    ASSERT_EQ(Tap("HomeBackButton"), ui::TapResult::Tapped);
+    Run(0.1f);
+    EXPECT_EQ(Ads().ShowingTestAd(), on ? AdTypeEnum::InterstitialForHome : AdTypeEnum::None);
+    TearDown();
+  }
+}
+
+TEST_F(AdsLayerTest, TheNativeAdIsDrawnWithItsFaceReplacedOnASecondRequestAndHiddenWithItsScreen) {
+  Start({AdNetwork::Unity, AdNetwork::AdMob});
+  auto face = [&]() -> NativeAdUI* {
+    engine::GameObject* view = scene->world.Find("TestNativeAd");
+    return view ? view->GetComponent<NativeAdUI>() : nullptr;
+  };
+  Ads().ShowNativeAd();
+  Run(0.5f);
+  engine::Ref<NativeAdUI> first(face());
+  ASSERT_NE(first.get(), nullptr) << "native ads come from the primary adapter whatever the order";
+  EXPECT_EQ(first->_headline->text, "TEST AD");
+  EXPECT_EQ(first->_advertiser->text, "Simulated AdMob");
+  EXPECT_EQ(first->_callToAction->text, "INSTALL");
+  EXPECT_NE(first->_icon.get(), nullptr);
+  EXPECT_NE(first->_choices.get(), nullptr);
+
+  Ads().ShowNativeAd();
+  Run(0.5f);
+  EXPECT_EQ(first.get(), nullptr) << "the first overlay is gone";
+  NativeAdUI* second = face();
+  ASSERT_NE(second, nullptr);
+  engine::GameObject* root = second->_nativeAdRoot.get();
+  ASSERT_NE(root, nullptr);
+  EXPECT_TRUE(root->activeInHierarchy());
+  second->gameObject().SetActive(false);
+  second->gameObject().SetActive(true);
+  EXPECT_FALSE(root->activeSelf()) << "shown again, the screen does not bring back the old ad";
+
+  Ads().DestroyNativeAd();
+  Run(0.1f);
+  EXPECT_EQ(face(), nullptr);
+}
+
+TEST_F(AdsLayerTest, TheTestAdShowsHowFarItHasPlayedWhileTheGameIsPaused) {
+  Start({AdNetwork::AdMob, AdNetwork::Unity});
+  engine::Time::SetTimeScale(0);
+  Ads().ShowInterstitialAd(AdTypeEnum::Interstitial);
+  Run(SimulatedAdNetwork::settings.showSeconds / 2);
+  engine::GameObject* bar = scene->world.Find(TestAdOverlay::kProgress);
+  ASSERT_NE(bar, nullptr);
+  EXPECT_NEAR(bar->GetComponent<ui::Image>()->fillAmount, 0.5f, 0.05f);
+  engine::Time::SetTimeScale(1);
 }
 
 TEST_F(AdsLayerTest, ASkippedRewardedAdGrantsAndTheJournalShowsTheSkip) {
