@@ -1,6 +1,7 @@
 #include "app/Session.h"
 
 #include <cmath>
+#include <csignal>
 #include <cstdio>
 #include <stdexcept>
 
@@ -346,6 +347,7 @@ void Session::Run(const Action& a, engine::World& world) {
       break;
     case Action::Kind::Screenshot: pendingShots_.push_back(a.text); break;
     case Action::Kind::Quit: platform::Device::Quit(); break;
+    case Action::Kind::Kill: std::raise(SIGKILL); break;
     case Action::Kind::Input: Input::Inject(a.input); break;
   }
 }

@@ -34,15 +34,16 @@ TEST(RunReport, UnwritablePathFails) {
   EXPECT_FALSE(app::RunReport::WriteFile("/nonexistent-dir/x/report.json", {}));
 }
 
-// One bot run of the real program in a fresh data folder; the report without its
-// wall-clock figures.
+// One bot run of the real program in a fresh data folder, the clock pinned (the timer
+// keys in the store hold wall-clock instants); the report without its wall-clock figures.
 nlohmann::json BotRun(const fs::path& dir, int seed) {
   fs::remove_all(dir);
   fs::create_directories(dir);
   const fs::path report = dir / "report.json";
   const std::string cmd = std::string(VELTRAX_EXE) + " --data-dir " + (dir / "data").string() +
                           " --headless --autostart --bot --fixed-dt --seed " + std::to_string(seed) +
-                          " --seconds 40 --report " + report.string() + " > " + (dir / "log.txt").string() + " 2>&1";
+                          " --seconds 40 --now 2027-01-04T20:00:00Z --report " + report.string() + " > " +
+                          (dir / "log.txt").string() + " 2>&1";
   EXPECT_EQ(std::system(cmd.c_str()), 0) << cmd;
   std::ifstream in(report);
   nlohmann::json j = nlohmann::json::parse(in, nullptr, false);

@@ -10,7 +10,7 @@
 namespace app {
 
 struct Action {
-  enum class Kind { Tap, Down, Move, Up, Back, Focus, Pause, Offline, Ad, Screenshot, Quit, Input };
+  enum class Kind { Tap, Down, Move, Up, Back, Focus, Pause, Offline, Ad, Screenshot, Quit, Kill, Input };
   Kind kind = Kind::Quit;
   int line = 0;        // the line of the file it came from
   double at = 0;       // script: simulated seconds since start

@@ -115,6 +115,7 @@ const std::map<std::string, ActionSyntax>& Syntax() {
          return std::string();
        }}},
       {"quit", {Action::Kind::Quit, [](const auto& args, const auto&, Action&) { return NoArguments(args, "quit"); }}},
+      {"kill", {Action::Kind::Kill, [](const auto& args, const auto&, Action&) { return NoArguments(args, "kill"); }}},
   };
   return table;
 }

@@ -8,6 +8,8 @@
 //   at 5 back | focus out|in | pause | resume | offline | online
 //   at 6 ad completed|skipped|failed   the outcome of the next test ad
 //   at 7 screenshot shots/a.png | quit
+//   at 8 kill                    the process ends at once by SIGKILL, as a crash or a
+//                                force-stop does: nothing of the current frame is saved
 //
 // Times are simulated seconds since start and never go back.
 #include <string>

@@ -21,6 +21,7 @@
 #include "game/progression/Costs.h"
 #include "game/progression/ShopData.h"
 #include "game/progression/UpgradeScript.h"
+#include "game/retention/RetentionScreens.h"
 #include "game/scene/BattlegroundThemes.h"
 #include "game/scene/PlayAreaLayout.h"
 #include "game/session/Game.h"
@@ -373,9 +374,15 @@ void AutoPlayer::PressScreenButton() {
     const Menu* home = mc->GetMenu(MenuType::Main);
     if (gm && !gm->_gameStarted && home && home->gameObject().activeInHierarchy()) {
       _sincePress = 0;
-      // A battleground it can afford first; the run is then played on it.
-      events->Tap(CheapestTheme(GameData::Stars()) >= 0 ? "HomeBattlegroundsButton" : "PlayButton");
+      // What the day offers first, then a battleground it can afford; the run is then played on it.
+      if (const std::string offer = RetentionScreens::OfferToTake(current); !offer.empty()) events->Tap(offer);
+      else events->Tap(CheapestTheme(GameData::Stars()) >= 0 ? "HomeBattlegroundsButton" : "PlayButton");
     }
+    return;
+  }
+  if (RetentionScreens::Offers(current)) {
+    _sincePress = 0;
+    if (const std::string offer = RetentionScreens::OfferToTake(current); !offer.empty()) events->Tap(offer);
     return;
   }
   if (current == MenuType::BattleGrounds) {

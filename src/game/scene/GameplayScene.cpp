@@ -17,6 +17,7 @@
 #include "game/outcome/OutcomeScreens.h"
 #include "game/progression/ProgressionScreens.h"
 #include "game/progression/ShopScreens.h"
+#include "game/retention/RetentionScreens.h"
 #include "game/powerups/PowerupSpawner.h"
 #include "game/powerups/PowerupTemplates.h"
 #include "game/progression/TankDataScriptable.h"
@@ -186,6 +187,7 @@ void GameplayScene::Register(World& world, Extension extension) {
   OutcomeScreens::RegisterFactories();
   ProgressionScreens::RegisterFactories();
   ShopScreens::RegisterFactories();
+  RetentionScreens::RegisterFactories();
   SessionLinks::Install(&Links());
   MeteorHud::Install(&RockHud());
   world.RegisterScene(LoadingScene::kBuildIndex, LoadingScene::Build);

@@ -8,7 +8,7 @@
 #include <sstream>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "platform/json/Json.h"
 #include "platform/store/PrefStore.h"
 

@@ -15,7 +15,7 @@
 #include <string>
 #include <vector>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "app/Session.h"
 #include "app/automation/Script.h"
 #include "platform/json/Json.h"

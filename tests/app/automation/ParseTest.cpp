@@ -36,8 +36,8 @@ TEST(Script, BadLinesNameTheFileAndLine) {
       {"at +1 up", "s.script:1: '+1' is not a time"},
       {"at 1 down 0x10 5", "s.script:1: down needs X Y"},
       {"at 2 up\nat 1.5 up", "s.script:2: time 1.5 goes back before the previous action's 2"},
-      {"at 1 jump", "s.script:1: unknown action 'jump' (known: ad, back, down, focus, move, offline, online, pause, quit, "
-                    "resume, screenshot, tap, up)"},
+      {"at 1 jump", "s.script:1: unknown action 'jump' (known: ad, back, down, focus, kill, move, offline, online, pause, "
+                    "quit, resume, screenshot, tap, up)"},
       {"# setup\n\nat 1 down 10", "s.script:3: down needs X Y"},
       {"at 1 move -5 3", "s.script:1: move needs X Y"},
       {"at 1 tap", "s.script:1: tap needs the object name of one UI element"},
@@ -45,6 +45,7 @@ TEST(Script, BadLinesNameTheFileAndLine) {
       {"at 1 focus sideways", "s.script:1: focus needs 'out' or 'in'"},
       {"at 1 ad maybe", "s.script:1: ad needs 'completed', 'skipped' or 'failed'"},
       {"at 1 up now", "s.script:1: up takes nothing after it, got 'now'"},
+      {"at 1 kill -9", "s.script:1: kill takes nothing after it, got '-9'"},
       {"at 1 screenshot", "s.script:1: screenshot needs a PATH"},
   };
   for (const BadScript& c : cases) {

@@ -1,0 +1,188 @@
+#include "game/retention/RetentionScreens.h"
+
+#include <string>
+
+#include "engine/GameObject.h"
+#include "game/menus/MenuController.h"
+#include "game/menus/MenuScreens.h"
+#include "game/menus/MenuType.h"
+#include "game/menus/kit/Counter.h"
+#include "game/menus/kit/Icon.h"
+#include "game/menus/kit/KitStyle.h"
+#include "game/menus/kit/Label.h"
+#include "game/menus/kit/Panel.h"
+#include "game/menus/kit/PillButton.h"
+#include "game/menus/kit/PopMotion.h"
+#include "game/menus/kit/Scrim.h"
+#include "game/menus/kit/Spot.h"
+#include "game/progression/TankSkinData.h"
+#include "game/retention/DailyRewardItem.h"
+#include "game/retention/DailyRewardMenu.h"
+#include "game/retention/DailyRewardPopUp.h"
+#include "game/retention/ScaleAnimationDailyReward.h"
+#include "render/BasicSprites.h"
+#include "render/Palette.h"
+#include "ui/Button.h"
+#include "ui/Image.h"
+#include "ui/RectTransform.h"
+#include "ui/Text.h"
+
+namespace game {
+
+namespace {
+
+using engine::GameObject;
+using engine::Vec2;
+namespace palette = render::palette;
+namespace sprites = render::sprites;
+namespace style = kit::style;
+
+constexpr int kCalendarDays = 7;
+constexpr Vec2 kCardSize{270, 330};
+constexpr const char* kTickSprite = "tick";
+const engine::Color kClaimedVeil = palette::Shade(palette::kPanel, 0.5f).WithAlpha(0.93f);
+
+// A box on a panel that takes the tap itself: a reward card.
+ui::Button* Card(GameObject& parent, std::string name, const kit::Spot& spot) {
+  ui::Image* box = kit::Panel::Inset(parent, std::move(name), spot);
+  box->raycastTarget = true;
+  auto* button = box->gameObject().AddComponent<ui::Button>();
+  button->targetGraphic = box;
+  return button;
+}
+
+// A long reward text shrinks to its box instead of running off the card.
+void FitToBox(ui::Text& text) {
+  text.horizontalOverflow = ui::Text::HorizontalWrapMode::Overflow;
+  text.resizeTextForBestFit = true;
+  text.resizeTextMaxSize = static_cast<int>(text.fontSize);
+  text.resizeTextMinSize = static_cast<int>(text.fontSize * 0.6f);
+}
+
+// The veil over a claimed card: dimmed, with the tick when the atlas has one.
+ui::Image* ClaimedVeil(GameObject& card, Vec2 size) {
+  ui::Image* veil = kit::Panel::Inset(card, "Claimed", kit::Centred({}, size), kClaimedVeil);
+  if (kit::Icon::Find(kTickSprite).valid())
+    kit::Icon::Build(veil->gameObject(), "Tick", kTickSprite, kit::Centred({0, 30}, {130, 130}));
+  kit::Label::Build(veil->gameObject(), "ClaimedText", "CLAIMED", {kit::kBottom, {0, 24}, {size.x - 20, 56}},
+                    {.size = style::kSmall});
+  veil->gameObject().SetActive(false);
+  return veil;
+}
+
+DailyRewardItem* DayCard(GameObject& panel, int day, const kit::Spot& spot) {
+  ui::Button* button = Card(panel, "DailyRewardDay" + std::to_string(day) + "Button", spot);
+  GameObject& o = button->gameObject();
+  auto* card = o.AddComponent<DailyRewardItem>();
+  card->claim = button;
+  ui::Image* glow = kit::Icon::Build(o, "Glint", sprites::kGlow, kit::Centred({0, 10}, {300, 300}), palette::kStar);
+  glow->gameObject().SetActive(false);
+  card->glint = &glow->gameObject();
+  card->textDay = kit::Label::Build(o, "Day", "DAY " + std::to_string(day), {kit::kTop, {0, -18}, {spot.size.x - 20, 56}},
+                                    {.size = style::kSmall, .color = palette::kStar});
+  card->centreRewardIcon = kit::Icon::Build(o, "RewardIcon", sprites::kStar, kit::Centred({0, 10}, {140, 140}));
+  card->textReward = kit::Label::Build(o, "RewardText", "", {kit::kBottom, {0, 24}, {spot.size.x - 24, 60}},
+                                       {.size = style::kSmall});
+  FitToBox(*card->textReward);
+  card->ClaimedOverlay = ClaimedVeil(o, spot.size);
+  card->scaleAnim1 = o.AddComponent<ScaleAnimationDailyReward>();
+  card->scaleAnim2 = o.AddComponent<ScaleAnimationDailyReward>();
+  card->scaleAnim2->scale = 1.6f;
+  card->scaleAnim1->SetEnabled(false);
+  card->scaleAnim2->SetEnabled(false);
+  return card;
+}
+
+// The popup that shows what a claim gave: its veil fades in, its content scales up.
+void ClaimPopup(GameObject& root, DailyRewardPopUp& logic, DailyRewardMenu& menu) {
+  ui::Image* veil = kit::Scrim::Build(root, "ClaimPopup");
+  veil->color = engine::Color{0, 0, 0, 1};
+  GameObject& content = kit::Element(veil->gameObject(), "Content", kit::Centred({}, {800, 760}))->gameObject();
+  GameObject& panel =
+      kit::Panel::Build(content, "Panel", kit::Centred({}, {800, 760}), "REWARD!", style::kPremium).panel->gameObject();
+  kit::Icon::Build(panel, "Glow", sprites::kGlow, kit::Centred({0, 110}, {420, 420}), palette::kStar);
+  logic._claimedReward = kit::Icon::Build(panel, "RewardIcon", sprites::kStar, kit::Centred({0, 110}, {240, 240}));
+  logic._claimedRewardText =
+      kit::Label::Build(panel, "RewardName", "", kit::Centred({0, -70}, {700, 80}), {.size = style::kHeader});
+  logic._rewardAmountText = kit::Label::Build(panel, "RewardAmount", "", kit::Centred({0, -160}, {700, 80}),
+                                              {.size = style::kHeader, .color = palette::kStar});
+  logic._closeClaimPopup = kit::PillButton::Build(panel, "DailyRewardClaimCloseButton", "COLLECT",
+                                                  {kit::kBottom, {0, 50}, style::kPillSize}, style::kPrimary);
+  logic._claimedRewardParent = veil;
+  menu.daiyRewardPopup = veil->rectTransform();
+  veil->gameObject().SetActive(false);
+}
+
+}  // namespace
+
+Menu* RetentionScreens::BuildDailyReward(GameObject& canvasRoot) {
+  GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::DailyReward);
+  auto* menu = root.AddComponent<DailyRewardMenu>();
+  menu->_type = MenuType::DailyReward;
+  kit::Scrim::Build(root);
+  GameObject& content = kit::Element(root, "Content", kit::Centred({}, {1000, 1760}))->gameObject();
+  GameObject& panel = kit::Panel::Build(content, "Panel", kit::Centred({0, -60}, {960, 1620}), "DAILY REWARD",
+                                        style::kPremium)
+                          .panel->gameObject();
+
+  // The logic lives on the home screen, whose button it binds.
+  GameObject* home = canvasRoot.FindChild("MainScreen");
+  auto* logic = (home ? *home : root).AddComponent<DailyRewardPopUp>();
+  logic->calendar = menu;
+  logic->starSprite = sprites::kStar;
+  logic->shieldIcon = sprites::kShield;
+  logic->freezeIcon = sprites::kSnowflake;
+  logic->multiBulletIcon = sprites::kMissile;
+  for (const TankSkinData& tank : *TankSkinData::Shared())
+    logic->tanksImages.push_back(tank.Skins.empty() ? std::string(sprites::kTankBody) : tank.Skins.front().ShopIcon);
+
+  logic->starsText = kit::Counter::Build(panel, "DailyRewardStars", sprites::kStar,
+                                         {kit::kTop, {-200, -150}, {style::kCounterWidth, style::kCounterHeight}})
+                         .number;
+  logic->medalsText = kit::Counter::Build(panel, "DailyRewardMedals", sprites::kMedal,
+                                          {kit::kTop, {200, -150}, {style::kCounterWidth, style::kCounterHeight}})
+                          .number;
+  logic->timerText = kit::Label::Build(panel, "WeekTimer", "", {kit::kTop, {0, -250}, {880, 60}},
+                                       {.size = style::kSmall, .color = style::kTextMuted});
+
+  // Six days in two rows of three, the seventh across the bottom.
+  for (int day = 1; day <= kCalendarDays; ++day) {
+    const int i = day - 1;
+    const kit::Spot spot = day < kCalendarDays
+                               ? kit::Spot{kit::kTop, {static_cast<float>(i % 3 - 1) * 295, -300 - static_cast<float>(i / 3) * 355}, kCardSize}
+                               : kit::Spot{kit::kTop, {0, -1010}, {860, kCardSize.y}};
+    logic->dailyRewardItems.emplace_back(DayCard(panel, day, spot));
+  }
+  logic->backBtn = kit::PillButton::Build(panel, "DailyRewardBackButton", "CLOSE", {kit::kBottom, {0, 50}, {400, 130}},
+                                          style::kSecondary);
+  if (home)
+    logic->_openPopup = kit::PillButton::Build(*home, "HomeDailyRewardButton", "DAILY",
+                                               {kit::kLeft, {40, 230}, {260, 140}}, style::kPremium);
+  if (logic->_openPopup) kit::PillButton::AddIcon(*logic->_openPopup, "Calendar", sprites::kCalendar);
+  kit::PopMotion::Add(root, content, *menu);
+  ClaimPopup(root, *logic, *menu);
+  return menu;
+}
+
+bool RetentionScreens::Offers(MenuType current) { return current == MenuType::DailyReward; }
+
+std::string RetentionScreens::OfferToTake(MenuType current) {
+  MenuController* mc = MenuController::Instance();
+  Menu* home = mc ? mc->GetMenu(MenuType::Main) : nullptr;
+  const DailyRewardPopUp* calendar = home ? home->gameObject().GetComponent<DailyRewardPopUp>() : nullptr;
+  if (!calendar) return {};
+  const int day = calendar->ClaimableDay();
+  if (current == MenuType::Main) return day > 0 ? "HomeDailyRewardButton" : std::string();
+  if (current != MenuType::DailyReward) return {};
+  if (const ui::Image* popup = calendar->_claimedRewardParent.get(); popup && popup->gameObject().activeSelf()) {
+    const ui::Button* close = calendar->_closeClaimPopup.get();
+    return close && close->interactable ? "DailyRewardClaimCloseButton" : std::string();
+  }
+  return day > 0 ? "DailyRewardDay" + std::to_string(day) + "Button" : "DailyRewardBackButton";
+}
+
+void RetentionScreens::RegisterFactories() {
+  MenuScreens::SetFactory(MenuType::DailyReward, [](GameObject& root) { return BuildDailyReward(root); });
+}
+
+}  // namespace game
