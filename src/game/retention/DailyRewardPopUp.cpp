@@ -19,7 +19,7 @@
 #include "game/progression/TankDataScriptable.h"
 #include "game/progression/TankKeys.h"
 #include "game/retention/DailyRewardItem.h"
-#include "game/retention/Reminders.h"
+#include "game/retention/NotificationManager.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "platform/clock/WallClock.h"
@@ -57,8 +57,9 @@ bool TankInTable(int32_t index) {
 void DailyRewardPopUp::AddDailyTime() {
   const bool test = AdsManager::testMode;
   SetDueIn(LastDailyRewardTime, test ? Timer::TimeSpan(1min) : Timer::TimeSpan(24h));
-  Reminders::Schedule("Dont miss out on today's loot!🎖", "Claim your Daily rewards with upgraded might!", 11,
-                      test ? 360 : 24 * 3600);
+  if (NotificationManager* n = NotificationManager::Instance())
+    n->ScheduleNotification("Dont miss out on today's loot!🎖", "Claim your Daily rewards with upgraded might!", "", 11,
+                            test ? 360 : 24 * 3600);
 }
 
 void DailyRewardPopUp::AddWeeklyTime() {

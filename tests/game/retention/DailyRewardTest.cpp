@@ -83,7 +83,7 @@ TEST_F(DailyRewardTest, ClaimingTheFirstDayGrantsItAndSetsTheNextClaimAndTheWeek
   EXPECT_EQ(Stored(DailyRewardPopUp::LastDailyRewardTime), "134436528000000000");
   EXPECT_EQ(Stored(DailyRewardPopUp::DailyRewardWeeklyRefreshTime), "134441712000000000");
   EXPECT_EQ(GameData::CurrentWeekData(), kWeek);
-  EXPECT_EQ(reminders, std::vector<std::string>{"notification 11 in 86400 s: Dont miss out on today's loot!🎖"});
+  EXPECT_EQ(Reminder(11), "Dont miss out on today's loot!🎖 / Claim your Daily rewards with upgraded might! in 86400 s");
   // The claim popup shows what came, and the card is done.
   EXPECT_EQ(Logic()->_claimedRewardText->text, "STARS");
   EXPECT_EQ(Logic()->_rewardAmountText->text, "+100");
@@ -316,7 +316,7 @@ TEST_F(DailyRewardTest, TheAdsTestModeShortensTheWaitTheReminderAndTheWeek) {
   Open();
   TapAndSettle(Day(1));
   EXPECT_EQ(Stored(DailyRewardPopUp::LastDailyRewardTime), TimerText(kMonday + 60 * kSecond));
-  EXPECT_EQ(reminders, std::vector<std::string>{"notification 11 in 360 s: Dont miss out on today's loot!🎖"});
+  EXPECT_EQ(Reminder(11), "Dont miss out on today's loot!🎖 / Claim your Daily rewards with upgraded might! in 360 s");
 }
 
 TEST_F(DailyRewardTest, RemindersSwitchedOffRemotelyAreNotScheduled) {
@@ -325,7 +325,7 @@ TEST_F(DailyRewardTest, RemindersSwitchedOffRemotelyAreNotScheduled) {
   Open();
   TapAndSettle(Day(1));
   EXPECT_EQ(GameData::DailyRewardDaysClaimed(), 1);
-  EXPECT_TRUE(reminders.empty());
+  EXPECT_EQ(Reminder(11), "");
 }
 
 TEST(DailyRewardWeekTimer, ShowsDaysHoursOrMinutesAndSeconds) {

@@ -11,12 +11,12 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/Log.h"
 #include "game/menus/MenuController.h"
 #include "game/scene/GameplayScene.h"
 #include "game/session/Utils.h"
 #include "platform/clock/FileTime.h"
 #include "platform/clock/WallClock.h"
+#include "platform/notify/LocalNotifications.h"
 #include "support/SceneFixture.h"
 #include "ui/EventSystem.h"
 
@@ -31,13 +31,9 @@ inline constexpr int64_t kDay = 24 * kHour;
 class RetentionTest : public testing::Test {
  protected:
   void SetUp() override {
-    sink_ = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) {
-      if (const auto at = line.find("notification "); at != std::string::npos) reminders.push_back(line.substr(at));
-    });
   }
   void TearDown() override {
     Utils::SetToastSink({});
-    engine::Log::RemoveSink(sink_);
     platform::WallClock::UseSystemClock();
   }
 
@@ -70,12 +66,18 @@ class RetentionTest : public testing::Test {
     return t.substr(0, t.find('.') + 2);
   }
 
+  // The pending reminder of `id` as "title / text in N s" from the clock's now; empty
+  // when none is pending.
+  static std::string Reminder(int32_t id) {
+    for (const platform::ScheduledNotification& n : platform::LocalNotifications::pending())
+      if (n.id == id)
+        return n.title + " / " + n.text + " in " + std::to_string((n.due - platform::WallClock::NowFileTime()) / kSecond) +
+               " s";
+    return {};
+  }
+
   SceneWorld scene{1};
   std::vector<std::string> toasts;
-  std::vector<std::string> reminders;
-
- private:
-  int sink_ = 0;
 };
 
 }  // namespace game::test
