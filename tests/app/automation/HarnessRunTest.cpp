@@ -21,7 +21,7 @@ class HarnessRun : public testing_support::ProgramRun {};
 // and the replay records exactly the same events.
 TEST_F(HarnessRun, SmokeScriptJournalsEveryScreenAndReplaysExactly) {
   std::string err;
-  ASSERT_EQ(Run("--fixed-dt --seed 2 --now 2027-01-04T20:00:00Z --set STARS=40 --data-dir " + Path("d1") +
+  ASSERT_EQ(Run("--fixed-dt --seed 3 --now 2027-01-04T20:00:00Z --set STARS=40 --data-dir " + Path("d1") +
                     " --script " VELTRAX_EXAMPLES "/smoke.script --record " + Path("a.rec") + " --journal " +
                     Path("a.jsonl") + " --report " + Path("a.json"),
                 err),

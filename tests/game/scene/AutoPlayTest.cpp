@@ -155,9 +155,10 @@ RunResult PlayHeadless(uint64_t seed, float seconds) {
 }
 
 // The bot holds a finger in the touch area, so the tank drives under the rocks and the
-// gun fires: rocks die, pay stars and score.
+// gun fires: rocks die, pay stars and score. After the first level it is home for a few
+// seconds (the day's reward, a battleground) and back in play by 30 s.
 TEST(AutoPlayRun, StartsFromThePlayButtonAndKillsRocks) {
-  const RunResult r = PlayHeadless(1, 25);
+  const RunResult r = PlayHeadless(1, 30);
   EXPECT_TRUE(r.started);
   EXPECT_GT(r.score, 0);
   EXPECT_GT(r.stars, 500);  // the starting balance
