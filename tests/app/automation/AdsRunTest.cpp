@@ -6,7 +6,7 @@
 #include <sstream>
 #include <string>
 
-#include "ProgramRun.h"
+#include "support/ProgramRun.h"
 #include "platform/json/Json.h"
 #include "support/ConfigServer.h"
 
