@@ -13,10 +13,14 @@
 #include "engine/MainThreadDispatcher.h"
 #include "game/ads/AdsManager.h"
 #include "game/menus/LoadingMenu.h"
+#include "game/menus/MenuController.h"
+#include "game/outcome/ReviveMenuOld.h"
 #include "game/remoteconfig/FirebaseRemoteHelper.h"
 #include "game/remoteconfig/RemoteKeyTable.h"
 #include "game/scene/GameplayScene.h"
 #include "game/scene/LoadingScene.h"
+#include "game/session/GameData.h"
+#include "game/session/GameManager.h"
 #include "game/session/RcPrefData.h"
 #include "platform/device/Device.h"
 #include "platform/json/Json.h"
@@ -24,6 +28,8 @@
 #include "platform/store/Prefs.h"
 #include "support/ConfigServer.h"
 #include "support/SceneFixture.h"
+#include "ui/EventSystem.h"
+#include "ui/Text.h"
 
 namespace game::test {
 namespace {
@@ -289,6 +295,26 @@ TEST_F(StartUpFetchTest, AHungServerNeverHoldsTheGameAndItsLateAnswerSkipsTheGon
   ads->LoadAndShowRewardAd(AdTypeEnum::RewardedForStars, [&](bool ok) { started = ok; });
   scene.StepSeconds(3);
   EXPECT_TRUE(started);
+}
+
+// A fetched value is what the player sees: the medals a revive costs, on the revive
+// screen of the run started after the fetch.
+TEST_F(StartUpFetchTest, AFetchedValueIsWhatTheReviveScreenAsksFor) {
+  ConfigServer server(ConfigServer::Mode::Ok, Document({{"medal_require_for_revive", "7"}}));
+  GameData::SetHealth(100000);
+  StartUp(server.url());
+  scene.StepSeconds(0.5f);
+  ASSERT_EQ(ui::EventSystem::Current()->Tap("PlayButton"), ui::TapResult::Tapped);
+  scene.StepSeconds(1.0f);
+  GameManager& session = *GameManager::Instance;
+  session._PlayerIsLiving = false;
+  session.OpenReviveMenu();
+  scene.StepSeconds(0.5f);
+  MenuController& menus = *MenuController::Instance();
+  ASSERT_EQ(menus.GetCurrentMenu(), MenuType::Revive);
+  const ui::Text* price = menus.GetMenuAs<ReviveMenuOld>(MenuType::OldRevive)->_medalsRequireText.get();
+  ASSERT_NE(price, nullptr);
+  EXPECT_EQ(price->text, "-7");
 }
 
 }  // namespace
