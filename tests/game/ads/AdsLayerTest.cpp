@@ -46,6 +46,16 @@ class AdsLayerTest : public OutcomeTest {
     return n ? n->name() : "none";
   }
   int Loads() { return Ads().adMob()->sdk().loadsStarted() + Ads().unity()->sdk().loadsStarted(); }
+  // Counts the reward-collect events raised while the scene lives.
+  struct RewardListener : engine::Behaviour {
+    int count = 0;
+    void OnEnable() override { EventHandler::RewardCollect.Subscribe(this, &RewardListener::Heard); }
+    void OnDisable() override { EventHandler::RewardCollect.Unsubscribe(this, &RewardListener::Heard); }
+    void Heard(bool) { ++count; }
+  };
+  RewardListener& ListenForRewards() {
+    return *scene->world.CreateGameObject("RewardListener")->AddComponent<RewardListener>();
+  }
 };
 
 TEST_F(AdsLayerTest, TheNetworkOrderPicksTheInterstitialNetworkAndAppOpenStaysOnThePrimary) {
@@ -256,25 +266,47 @@ TEST_F(AdsLayerTest, TheTestAdShowsHowFarItHasPlayedWhileTheGameIsPaused) {
   engine::Time::SetTimeScale(1);
 }
 
+// The preloading path: a show with nothing loaded starts a load (the primary adapter
+// answers false, the secondary does not answer), a show after the load plays and pays.
+TEST_F(AdsLayerTest, APreloadedRewardedAdShowsAndPaysAndAShowWithNothingLoadedLoadsInstead) {
+  struct Case {
+    std::vector<AdNetwork> order;
+    const char* network;
+    int answersWithNothingLoaded;
+  } cases[] = {{{AdNetwork::AdMob, AdNetwork::Unity}, "AdMob", 1}, {{AdNetwork::Unity, AdNetwork::AdMob}, "Unity", 0}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.network);
+    SetUp();
+    Start(c.order);
+    RewardListener& rewards = ListenForRewards();
+    std::vector<bool> answers;
+    auto ask = [&] { Ads().ShowRewardedAd(AdTypeEnum::RewardedForStars, [&](bool ok) { answers.push_back(ok); }); };
+    ask();
+    Run(0.5f);
+    EXPECT_EQ(answers, std::vector<bool>(static_cast<size_t>(c.answersWithNothingLoaded), false));
+    EXPECT_EQ(OnScreenNetwork(), "none");
+    answers.clear();
+    ask();
+    Run(0.1f);
+    EXPECT_EQ(OnScreenNetwork(), c.network) << "the load the first show started is used";
+    FinishAd();
+    EXPECT_EQ(answers, std::vector<bool>{true});
+    EXPECT_EQ(rewards.count, 1);
+    TearDown();
+  }
+}
+
 TEST_F(AdsLayerTest, ASkippedRewardedAdGrantsAndTheJournalShowsTheSkip) {
   testing_support::TempFolder folder;
   std::string error;
   ASSERT_TRUE(platform::Journal::Open(folder.path() / "j.jsonl", error)) << error;
   Start({AdNetwork::AdMob, AdNetwork::Unity});
-  int collected = 0;
-  struct Listener : engine::Behaviour {
-    int* count = nullptr;
-    void OnEnable() override { EventHandler::RewardCollect.Subscribe(this, &Listener::Heard); }
-    void OnDisable() override { EventHandler::RewardCollect.Unsubscribe(this, &Listener::Heard); }
-    void Heard(bool) { ++*count; }
-  };
-  auto* listener = scene->world.CreateGameObject("Listener")->AddComponent<Listener>();
-  listener->count = &collected;
+  RewardListener& rewards = ListenForRewards();
   AdsManager::SetNextTestAdOutcome(platform::AdOutcome::Skipped);
   Ads().LoadAndShowRewardAd(AdTypeEnum::RewardedForStars, {});
   Run(2.0f);
   platform::Journal::Close();
-  EXPECT_EQ(collected, 1);
+  EXPECT_EQ(rewards.count, 1);
   std::ifstream in(folder.path() / "j.jsonl");
   std::stringstream all;
   all << in.rdbuf();
