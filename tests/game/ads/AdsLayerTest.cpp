@@ -16,6 +16,7 @@
 #include "game/menus/LoadingPanel.h"
 #include "game/remoteconfig/RemoteKeyTable.h"
 #include "game/session/EventHandler.h"
+#include "platform/input/Input.h"
 #include "platform/journal/Journal.h"
 #include "support/TempFolder.h"
 #include "ui/Button.h"
@@ -253,6 +254,25 @@ TEST_F(AdsLayerTest, TheNativeAdIsDrawnWithItsFaceReplacedOnASecondRequestAndHid
   Ads().DestroyNativeAd();
   Run(0.1f);
   EXPECT_EQ(face(), nullptr);
+}
+
+// While a test ad is up nothing under it reacts: not the HUD's buttons, not the back
+// key; once it has closed both work again.
+TEST_F(AdsLayerTest, ATestAdOnScreenTakesEveryTouchAndTheBackKey) {
+  StartRun();
+  Run(1.0f);  // the HUD takes the back key a little after it opens
+  Ads().ShowInterstitialAd(AdTypeEnum::InterstitialForRetry);
+  Run(0.1f);
+  ASSERT_EQ(OnScreenNetwork(), "AdMob");
+  EXPECT_EQ(Tap("SettingsButton"), ui::TapResult::Blocked);
+  platform::Input::InjectBack();
+  Run(0.2f);
+  EXPECT_EQ(Current(), MenuType::Gameplay);
+  FinishAd();
+  ASSERT_EQ(OnScreenNetwork(), "none");
+  platform::Input::InjectBack();
+  Run(0.2f);
+  EXPECT_EQ(Current(), MenuType::Home) << "the back key pauses play again";
 }
 
 TEST_F(AdsLayerTest, TheTestAdShowsHowFarItHasPlayedWhileTheGameIsPaused) {
