@@ -199,6 +199,7 @@ void AdsManager::LoadAndShowRewardAd(AdTypeEnum placement, std::function<void(bo
   }
   _requested = placement;
   _requestHandler = handler;
+  _requestRewarded = false;
   engine::Ref<AdsManager> self(this);
   auto answered = [self, placement, callback](bool started) {
     if (!started) {
@@ -220,6 +221,9 @@ void AdsManager::EndRequest(AdTypeEnum placement) {
   if (_requested != placement) return;
   _requested = AdTypeEnum::None;
   _requestHandler = nullptr;
+  // A star ad that paid nothing (failed, timed out) still refreshes the offers' counters
+  // and the pause of a run.
+  if (placement == AdTypeEnum::RewardedForStars && !_requestRewarded) EventHandler::InvokeRewardCollect(false);
 }
 
 AdTypeEnum AdsManager::ShowingTestAd() const {
@@ -338,6 +342,7 @@ void AdsManager::OnAdShow(AdNetwork network, AdType kind, AdTypeEnum placement, 
 }
 
 void AdsManager::OnAdShowComplete(AdNetwork network, AdTypeEnum placement, std::string_view text) {
+  if (placement == _requested) _requestRewarded = true;
   if (IsInterstitialPlacement(placement)) LoadInterstitialAd(placement);
   else GrantReward(placement);
   Report("Ad ShowComplete - Network: {0} Type: {1} Result: {2}", network, placement, text);

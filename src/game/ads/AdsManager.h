@@ -132,6 +132,7 @@ class AdsManager : public Singleton<AdsManager>, public IAdNetworkCallBackHandle
   IAdNetworkHandler* _bannerHandler = nullptr;
   AdTypeEnum _requested = AdTypeEnum::None;
   IAdNetworkHandler* _requestHandler = nullptr;
+  bool _requestRewarded = false;  // the pending request's ad played to its end
 };
 
 }  // namespace game

@@ -162,9 +162,6 @@ MenuController* MenuScreens::Build(engine::World& world) {
     for (const StandIn& s : kStandIns) build(s.type, [&] { return BuildStandIn(canvasRoot, s); });
     build(MenuType::DailyTask,
           [&] { return BuildClassStandIn<DailyTaskMenu>(canvasRoot, MenuType::DailyTask, "DAILY TASKS", kClose, kClose); });
-    build(MenuType::RegularUpgrade, [&] {
-      return BuildClassStandIn<PlaceholderMenu>(canvasRoot, MenuType::RegularUpgrade, "UPGRADES", kClose, kClose);
-    });
     build(MenuType::UpgradeTank, [&] {
       return BuildClassStandIn<TankUpgradeMenu>(canvasRoot, MenuType::UpgradeTank, "UPGRADE YOUR TANK",
                                          &ScreenFlows::SkipTankUpgrade, nullptr);

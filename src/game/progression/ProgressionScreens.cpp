@@ -3,10 +3,8 @@
 #include <string>
 
 #include "engine/GameObject.h"
-#include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/MenuType.h"
-#include "game/menus/PlaceholderMenu.h"
 #include "game/menus/kit/Icon.h"
 #include "game/menus/kit/KitStyle.h"
 #include "game/menus/kit/Label.h"
@@ -14,9 +12,12 @@
 #include "game/menus/kit/PillButton.h"
 #include "game/menus/kit/Scrim.h"
 #include "game/menus/kit/Spot.h"
+#include "game/outcome/LevelCompleteAnim.h"
+#include "game/outcome/OutcomeScreens.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/progression/UpgradeInfo.h"
 #include "game/progression/UpgradeScript.h"
+#include "game/progression/levelCompleteUpgrade.h"
 #include "render/BasicSprites.h"
 #include "render/Palette.h"
 #include "ui/Button.h"
@@ -45,10 +46,22 @@ constexpr Look kLooks[] = {
     {"FREEZE", sprites::kSnowflake, palette::kShield}, {"MISSILES", sprites::kMissile, palette::kWhite},
     {"SHIELD", sprites::kShield, palette::kShield},    {"DAMAGE", sprites::kBullet, style::kDanger}};
 
+constexpr Vec2 kRowSize{840, 150};
+
 // The scrim that keeps taps off the screen below, the panel and its ribbon with the title.
 GameObject& Panel(GameObject& root, const std::string& title, Vec2 size, engine::Color color) {
   kit::Scrim::Build(root);
   return kit::Panel::Build(root, "Panel", kit::Centred({0, -40}, size), title, color).panel->gameObject();
+}
+
+// The ad offer (the gift and "FREE") that takes the price's place when the stars fall
+// short.
+GameObject& AdOffer(GameObject& pill, const kit::Spot& spot) {
+  GameObject& ad = kit::Element(pill, "AdIcon", spot)->gameObject();
+  kit::Icon::Build(ad, "AdPlay", sprites::kGift, {kit::kLeft, {10, 0}, {70, 70}});
+  kit::Label::Build(ad, "AdText", "FREE", {kit::kRight, {-14, 0}, {140, 80}},
+                    {.size = style::kBody, .align = ui::TextAnchor::MiddleRight});
+  return ad;
 }
 
 // One stat row: icon, name and level on the left, the info button, and the buy pill
@@ -56,34 +69,51 @@ GameObject& Panel(GameObject& root, const std::string& title, Vec2 size, engine:
 UpgradeScript* Row(GameObject& parent, UpgradeType type, float y, UpgradeInfo* info) {
   const Look& look = kLooks[static_cast<size_t>(type)];
   const std::string stem(UpgradeTypeName(type));
-  ui::Image* box = kit::Panel::Inset(parent, stem + "Row", {{0.5f, 1}, {0, y}, {820, 150}});
+  ui::Image* box = kit::Panel::Inset(parent, stem + "Row", {{0.5f, 1}, {0, y}, {kRowSize.x, kRowSize.y}});
   GameObject& o = box->gameObject();
   auto* row = o.AddComponent<UpgradeScript>();
   row->_upgradeType = type;
-  row->_menuType = MenuType::RegularUpgrade;
   row->_upgradeInfo = info;
   kit::Icon::Build(o, "Icon", look.sprite, {{0, 0.5f}, {20, 0}, {110, 110}}, look.tint);
-  kit::Label::Build(o, "Name", look.name, {{0, 0.5f}, {150, 24}, {330, 60}},
+  kit::Label::Build(o, "Name", look.name, {{0, 0.5f}, {150, 24}, {300, 60}},
                     {.size = style::kBody, .align = ui::TextAnchor::MiddleLeft});
-  row->_UpgradeLevelText = kit::Label::Build(o, "Level", "", {{0, 0.5f}, {150, -32}, {330, 50}},
+  row->_UpgradeLevelText = kit::Label::Build(o, "Level", "", {{0, 0.5f}, {150, -32}, {300, 50}},
                                              {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
-  ui::Button* infoBtn =
-      kit::PillButton::Build(o, stem + "InfoButton", "i", {{1, 0.5f}, {-300, 0}, {100, 100}}, style::kSecondary);
-  row->_infoBtn = infoBtn;
+  row->_infoBtn = kit::PillButton::Build(o, stem + "InfoButton", "i", {{1, 0.5f}, {-310, 0}, {style::kMinTouch, style::kMinTouch}},
+                                         style::kSecondary, style::kHeader);
   ui::Button* buy =
-      kit::PillButton::Build(o, stem + "UpgradeButton", "", {{1, 0.5f}, {-20, 0}, {260, 116}}, style::kPrimary);
+      kit::PillButton::Build(o, stem + "UpgradeButton", "", {{1, 0.5f}, {-20, 0}, {270, style::kMinTouch + 10}}, style::kPrimary);
   row->_upgradeBtn = buy;
-  GameObject& b = buy->gameObject();
-  // The price, or in its place the ad offer.
   const kit::PriceSlot price = kit::PillButton::AddPrice(*buy, sprites::kStar, "", palette::kStar);
   row->_starIcon = &price.icon->gameObject();
   row->_costText = price.amount;
-  ui::RectTransform* ad = kit::Element(b, "AdIcon", kit::Centred({}, {240, 100}));
-  kit::Icon::Build(ad->gameObject(), "AdPlay", sprites::kGift, {{0, 0.5f}, {10, 0}, {70, 70}});
-  kit::Label::Build(ad->gameObject(), "AdText", "FREE", {{1, 0.5f}, {-14, 0}, {140, 80}},
-                    {.size = style::kBody, .align = ui::TextAnchor::MiddleRight});
-  row->_adIcon = &ad->gameObject();
+  row->_adIcon = &AdOffer(buy->gameObject(), kit::Centred({}, {240, 100}));
   return row;
+}
+
+// A level-complete upgrade: the buy pill with the stat's picture at its left end and the
+// price (or the ad offer) beside it, and the level text that flashes over it after a
+// purchase.
+void LevelCompleteButton(GameObject& parent, UpgradeType type, float x) {
+  const Look& look = kLooks[static_cast<size_t>(type)];
+  const std::string stem(UpgradeTypeName(type));
+  ui::RectTransform* slot = kit::Element(parent, stem + "LevelCompleteUpgrade", {kit::kBottom, {x, -190}, {310, 150}});
+  GameObject& o = slot->gameObject();
+  auto* row = o.AddComponent<levelCompleteUpgrade>();
+  row->_upgradeType = type;
+  row->_menuType = MenuType::LevelComplete;
+  ui::Button* buy = kit::PillButton::Build(o, stem + "LevelCompleteUpgradeButton", "", kit::Centred({}, {310, 140}),
+                                           style::kPrimary);
+  row->_upgradeBtn = buy;
+  GameObject& b = buy->gameObject();
+  kit::Icon::Build(b, "Icon", look.sprite, {kit::kLeft, {22, 4}, {84, 84}}, look.tint);
+  row->_starIcon = &kit::Icon::Build(b, "PriceIcon", sprites::kStar, {kit::kLeft, {114, 4}, {64, 64}}, palette::kStar)
+                        ->gameObject();
+  row->_costText = kit::Label::Build(b, "PriceText", "", {kit::kLeft, {184, 4}, {110, 80}},
+                                     {.size = style::kBody, .color = palette::kStar, .align = ui::TextAnchor::MiddleLeft});
+  row->_adIcon = &AdOffer(b, {kit::kLeft, {104, 0}, {196, 100}});
+  row->_UpgradeLevelText = kit::Label::Build(o, "Level", "", kit::Centred({0, 120}, {300, 80}),
+                                             {.size = style::kHeader, .color = palette::kStar});
 }
 
 }  // namespace
@@ -139,31 +169,18 @@ void ProgressionScreens::BuildUpgradeRows(GameObject& parent, float top, MenuTyp
   }
 }
 
-Menu* ProgressionScreens::BuildUpgrades(GameObject& canvasRoot) {
-  GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::RegularUpgrade);
-  auto* menu = root.AddComponent<PlaceholderMenu>();
-  menu->_type = MenuType::RegularUpgrade;
-  menu->backAction = &MenuController::CloseTop;
-  GameObject& panel = Panel(root, "UPGRADES", {900, 1380}, style::kPrimary);
-  UpgradeInfo* info = nullptr;
-  for (const auto& child : canvasRoot.children())
-    if (child->name() == "UpgradeInfoScreen") info = child->GetComponent<UpgradeInfo>();
-  // The popup opens over the rows, so it draws after them.
-  if (info) info->gameObject().SetSiblingIndex(canvasRoot.children().size() - 1);
-  BuildUpgradeRows(panel, -130, MenuType::RegularUpgrade, info);
-  ui::Button* close = kit::PillButton::Build(panel, MenuScreens::CloseButtonName(MenuType::RegularUpgrade), "CLOSE",
-                                             {{0.5f, 0}, {0, 50}, {400, 130}}, style::kSecondary);
-  menu->_closeBtn = close;
-  // Until the shop's upgrade page exists the rows are reached from the home screen.
-  for (const auto& child : canvasRoot.children())
-    if (child->name() == "MainScreen") {
-      ui::Button* open = kit::PillButton::Build(*child, "UpgradesButton", "UPGRADES",
-                                                {{0.5f, 0.27f}, {0, 0}, {460, 150}}, style::kPremium);
-      open->onClick.AddListener([] {
-        if (MenuController* mc = MenuController::Instance()) mc->OpenMenu(MenuType::RegularUpgrade);
-      });
+LevelCompleteAnim* ProgressionScreens::BuildLevelComplete(GameObject& canvasRoot) {
+  LevelCompleteAnim* screen = OutcomeScreens::BuildLevelComplete(canvasRoot);
+  // Under the panel, so the player can spend the level's stars before going on.
+  if (GameObject* content = screen->_normalLevelComplete.get()) {
+    const UpgradeType offered[] = {UpgradeType::BULLET, UpgradeType::BULLETDAMAGE, UpgradeType::HEALTH};
+    float x = -340;
+    for (UpgradeType t : offered) {
+      LevelCompleteButton(*content, t, x);
+      x += 340;
     }
-  return menu;
+  }
+  return screen;
 }
 
 TankUpgradeMenu* ProgressionScreens::BuildTankUpgrade(GameObject& canvasRoot) {
@@ -190,7 +207,7 @@ TankUpgradeMenu* ProgressionScreens::BuildTankUpgrade(GameObject& canvasRoot) {
 void ProgressionScreens::RegisterFactories() {
   MenuScreens::SetFactory(MenuType::UpgradeInfo, [](GameObject& root) { return BuildUpgradeInfo(root); });
   MenuScreens::SetFactory(MenuType::UpgradeTank, [](GameObject& root) { return BuildTankUpgrade(root); });
-  MenuScreens::SetFactory(MenuType::RegularUpgrade, [](GameObject& root) { return BuildUpgrades(root); });
+  MenuScreens::SetFactory(MenuType::LevelComplete, [](GameObject& root) { return BuildLevelComplete(root); });
 }
 
 }  // namespace game

@@ -26,6 +26,7 @@
 #include "game/progression/TankPanel.h"
 #include "game/progression/TankSkinObject.h"
 #include "game/progression/ThemeShopItem.h"
+#include "game/progression/UpgradeSpecialTank.h"
 #include "render/BasicSprites.h"
 #include "render/Painter.h"
 #include "render/Palette.h"
@@ -197,6 +198,79 @@ void RegisterThemeTemplates(engine::World& world) {
   });
 }
 
+// The special-upgrade panel over the garage (not under its content, which fades while
+// the panel closes), opened by the garage's UPGRADE button: the tank with its picture,
+// a box per level with its mark, heading, text and medal price, the buy button showing
+// the next price, and back.
+void BuildSpecialUpgrade(GameObject& page, TankPanel& garage) {
+  ui::RectTransform* holder = UIFactory::CreateElement(page, "SpecialUpgradePanel");
+  holder->Stretch();
+  garage._upgradeSpecialTank = holder->gameObject().AddComponent<ui::CanvasGroup>();
+  auto* special = holder->gameObject().AddComponent<UpgradeSpecialTank>();
+  GameObject& p = ModalPanel(holder->gameObject(), "SPECIAL POWER", {960, 1380}, style::kPremium);
+  special->_name = kit::Label::Build(p, "SpecialTankName", "", {kit::kTop, {0, -110}, {860, 100}}, {.size = style::kTitle});
+  kit::Icon::Build(p, "Glow", sprites::kGlow, {kit::kTop, {0, -180}, {360, 300}}, palette::kMedalGold);
+  special->_tankImage = kit::Icon::Build(p, "SpecialTankImage", sprites::kWhite, {kit::kTop, {0, -210}, {320, 240}});
+  ui::Text* texts[3] = {};
+  ui::Text* headings[3] = {};
+  ui::Text* costs[3] = {};
+  for (int i = 0; i < UpgradeSpecialTank::kLevels; ++i) {
+    const std::string n = std::to_string(i + 1);
+    GameObject& box =
+        kit::Panel::Inset(p, "Level" + n, {kit::kTop, {0, -480 - 190.0f * static_cast<float>(i)}, {880, 170}})
+            ->gameObject();
+    UpgradeSpecialTank::LevelMark& mark = special->_upgradeLevels[static_cast<size_t>(i)];
+    mark.empty = &kit::Icon::Build(box, "Mark" + n, sprites::kCircleOutlined, {kit::kLeft, {24, 0}, {110, 110}},
+                                   palette::Shade(palette::kPanel, 1.6f))
+                      ->gameObject();
+    mark.tick = &kit::Icon::Build(box, "Tick" + n, kTickSprite, {kit::kLeft, {24, 0}, {110, 110}})->gameObject();
+    headings[i] = kit::Label::Build(box, "Heading" + n, "LEVEL " + n, {kit::kTopLeft, {160, -14}, {440, 64}},
+                                    {.size = style::kBody, .color = palette::kMedalGold, .align = ui::TextAnchor::MiddleLeft});
+    texts[i] = kit::Label::Build(box, "Text" + n, "", {kit::kBottomLeft, {160, 18}, {690, 64}},
+                                 {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
+    // Tank texts come from the table: a long one shrinks to its box.
+    texts[i]->resizeTextForBestFit = true;
+    texts[i]->resizeTextMinSize = static_cast<int>(style::kSmall * 0.6f);
+    texts[i]->resizeTextMaxSize = static_cast<int>(style::kSmall);
+    kit::Icon::Build(box, "Medal", sprites::kMedal, {kit::kTopRight, {-150, -12}, {64, 64}});
+    costs[i] = kit::Label::Build(box, "Cost" + n, "", {kit::kTopRight, {-24, -12}, {120, 64}},
+                                 {.size = style::kBody, .align = ui::TextAnchor::MiddleRight});
+  }
+  special->_upgrade_1 = texts[0];
+  special->_upgrade_2 = texts[1];
+  special->_upgrade_3 = texts[2];
+  special->_upgrade_heading_1 = headings[0];
+  special->_upgrade_heading_2 = headings[1];
+  special->_upgrade_heading_3 = headings[2];
+  special->_cost1 = costs[0];
+  special->_cost2 = costs[1];
+  special->_cost3 = costs[2];
+
+  // The buy button with its label across it and, over its top edge, the three
+  // decorations hidden once it is maxed out: the medal, the tag with the next price and
+  // a spark.
+  ui::Button* buy =
+      kit::PillButton::Build(p, "SpecialUpgradeButton", "UPGRADE", {kit::kBottom, {150, 60}, {540, 150}}, style::kPrimary);
+  special->_upgradeButton = buy;
+  special->_buttonLabel = kit::PillButton::LabelOf(*buy);
+  GameObject& b = buy->gameObject();
+  ui::Image* tag = kit::Panel::Inset(b, "PriceTag", {kit::kTop, {20, 50}, {230, 80}}, palette::kInk.WithAlpha(0.85f));
+  special->_buttonPrice = kit::Label::Build(tag->gameObject(), "PriceText", "", kit::Centred({24, 0}, {150, 70}),
+                                            {.size = style::kBody, .color = palette::kMedalGold});
+  special->_buttonDecorations[0] =
+      &kit::Icon::Build(b, "PriceMedal", sprites::kMedal, {kit::kTop, {-80, 60}, {90, 90}})->gameObject();
+  special->_buttonDecorations[1] = &tag->gameObject();
+  special->_buttonDecorations[2] =
+      &kit::Icon::Build(b, "Spark", sprites::kStar, {kit::kTopRight, {10, 40}, {60, 60}}, palette::kStar)->gameObject();
+  ui::Button* back = kit::PillButton::Build(p, "SpecialUpgradeBackButton", "BACK", {kit::kBottom, {-300, 60}, {280, 150}},
+                                            style::kSecondary);
+  engine::Ref<TankPanel> ref(&garage);
+  back->onClick.AddListener([ref] {
+    if (ref) ref->UpgradeBackBtnOnPressed();
+  });
+  holder->gameObject().SetActive(false);
+}
+
 // The TANKS page: the carousel, the centred tank's name and buttons, its skins and the
 // skin purchase popup.
 TankPanel* BuildGarage(GameObject& page, GameObject& shopRoot) {
@@ -273,20 +347,7 @@ TankPanel* BuildGarage(GameObject& page, GameObject& shopRoot) {
   garage->_buyTankSkinPanel = popup;
   garage->tankSkinObject = &popupRoot->gameObject();
 
-  // The special-upgrade panel over the garage, opened by its UPGRADE button.
-  ui::RectTransform* upgrade = UIFactory::CreateElement(content, "SpecialUpgradePanel");
-  upgrade->Stretch();
-  garage->_upgradeSpecialTank = upgrade->gameObject().AddComponent<ui::CanvasGroup>();
-  GameObject& upgradePanel = ModalPanel(upgrade->gameObject(), "SPECIAL POWER", {900, 900}, style::kSecondary);
-  kit::Label::Build(upgradePanel, "Note", "Special powers grow with medals.", {kCentre, {0, 60}, {820, 90}},
-                    {.size = style::kBody});
-  ui::Button* back = kit::PillButton::Build(upgradePanel, "SpecialUpgradeBackButton", "BACK",
-                                            {{0.5f, 0}, {0, 70}, {420, 140}}, style::kSecondary);
-  engine::Ref<TankPanel> ref(garage);
-  back->onClick.AddListener([ref] {
-    if (ref) ref->UpgradeBackBtnOnPressed();
-  });
-  upgrade->gameObject().SetActive(false);
+  BuildSpecialUpgrade(page, *garage);
   return garage;
 }
 
@@ -342,7 +403,8 @@ void BackKey(ShopMenuScript& shop) {
   shop.BackBtnPressed();
 }
 
-// The home screen's ways into the garage, the star shop and the battlegrounds.
+// The home screen's ways into the garage, the star shop, the battlegrounds and the
+// upgrade page.
 void AddHomeButtons(GameObject& canvasRoot) {
   struct Entry {
     const char* name;
@@ -363,6 +425,8 @@ void AddHomeButtons(GameObject& canvasRoot) {
   for (const Entry& e : entries)
     kit::PillButton::Build(*home, e.name, e.label, {{0.5f, 0.15f}, {e.x, 0}, {310, 140}}, style::kSecondary)
         ->onClick.AddListener(e.open);
+  kit::PillButton::Build(*home, "UpgradesButton", "UPGRADES", {{0.5f, 0.27f}, {0, 0}, {460, 150}}, style::kPremium)
+      ->onClick.AddListener([] { ShopMenuScript::Open(1); });
 }
 
 ui::Button* TopBack(GameObject& root, const std::string& name, engine::Color color) {
@@ -451,6 +515,8 @@ BattleShopScript* ShopScreens::BuildBattleGrounds(GameObject& canvasRoot) {
   screen->backAction = [ref] {
     if (ref) ref->BackBtnPressed();
   };
+  // Built hidden: its opening (which reads the shop document) runs when it is opened.
+  root.SetActive(false);
   return screen;
 }
 

@@ -7,7 +7,7 @@
 // TanksTab, UpgradeTab, ShopTab, TankCarousel, UnlockTankButton, EquipButton,
 // UpgradeTankButton, Skin<i>Button, BuySkinButton, CloseSkinPopupButton,
 // StarOffer<i>Button, BattleBackButton, Theme<position>Button, and on the home screen
-// HomeTanksButton, HomeShopButton, HomeBattlegroundsButton.
+// HomeTanksButton, HomeShopButton, HomeBattlegroundsButton, UpgradesButton.
 namespace engine {
 class GameObject;
 class World;

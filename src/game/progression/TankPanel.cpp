@@ -16,12 +16,14 @@
 #include "game/progression/TankKeys.h"
 #include "game/progression/TankSkinData.h"
 #include "game/progression/TankSkinObject.h"
+#include "game/progression/UpgradeSpecialTank.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/Utils.h"
 #include "render/SpriteAtlas.h"
 #include "ui/Button.h"
 #include "ui/CanvasGroup.h"
+#include "ui/Image.h"
 #include "ui/RectTransform.h"
 #include "ui/Text.h"
 #include "ui/UITweens.h"
@@ -235,23 +237,29 @@ void TankPanel::FadeUpgradePanel(float to, std::function<void()> done) {
   });
 }
 
-void TankPanel::UpgradeBtnOnClick() {
-  if (_animRunning) return;
+ui::CanvasGroup* TankPanel::ShowUpgradePanel(float alpha) {
   upgradePanelOpen = true;
   ui::CanvasGroup* panel = _upgradeSpecialTank.get();
-  if (!panel) return;
+  if (!panel) return nullptr;
+  // Filled before it shows, so its opening reads the centred tank's level.
+  if (auto* special = panel->gameObject().GetComponent<UpgradeSpecialTank>()) {
+    TankItem* item = CurrentItem();
+    const ui::Image* picture = item ? item->_tankImage.get() : nullptr;
+    special->SetUpgradeSpecialTank(item, picture ? picture->sprite : render::Sprite{}, _currentIndex);
+  }
   panel->gameObject().SetActive(true);
-  panel->alpha = 0;
-  FadeUpgradePanel(1, nullptr);
+  panel->alpha = alpha;
+  return panel;
+}
+
+void TankPanel::UpgradeBtnOnClick() {
+  if (_animRunning) return;
+  if (ShowUpgradePanel(0)) FadeUpgradePanel(1, nullptr);
 }
 
 void TankPanel::OpenUpgradeBtnDirectly() {
-  upgradePanelOpen = true;
+  ShowUpgradePanel(1);
   openByHome = true;
-  if (ui::CanvasGroup* panel = _upgradeSpecialTank.get()) {
-    panel->gameObject().SetActive(true);
-    panel->alpha = 1;
-  }
 }
 
 void TankPanel::UpgradeBackBtnOnPressed() {

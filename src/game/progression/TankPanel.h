@@ -71,6 +71,8 @@ class TankPanel : public engine::Behaviour {
   void ShowUpgradeButton(bool interactable, const char* label);
   void SetEquipLook(bool equipped);
   void FadeUpgradePanel(float to, std::function<void()> done);
+  // Fills the special-upgrade panel for the centred tank and shows it at `alpha`.
+  ui::CanvasGroup* ShowUpgradePanel(float alpha);
 
   bool _backPressed = false;
 };

@@ -66,11 +66,12 @@ void UpgradeInfo::MadeUpgrade() {
   engine::Tweens().Kill(glow);
   glow->color.a = 0;
   engine::Ref<UpgradeInfo> self(this);
-  _glow = ui::UITweens::DOFade(*glow, 1, 0.4f).SetEase(engine::Ease::InCubic).OnComplete([self] {
+  // On real time: over a paused run the price shown must still catch up.
+  _glow = ui::UITweens::DOFade(*glow, 1, 0.4f).SetEase(engine::Ease::InCubic).SetUpdate(true).OnComplete([self] {
     if (!self) return;
     if (UpgradeScript* r = self->_upgradeScript.get()) r->SetUpgradeInfo();
     if (ui::Image* g = self->_upgradeGlow.get())
-      self->_glow = ui::UITweens::DOFade(*g, 0, 0.2f).SetEase(engine::Ease::InCubic);
+      self->_glow = ui::UITweens::DOFade(*g, 0, 0.2f).SetEase(engine::Ease::InCubic).SetUpdate(true);
   });
 }
 

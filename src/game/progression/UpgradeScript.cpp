@@ -127,8 +127,14 @@ void UpgradeScript::UpgradeByAdCallback() {
   if (TakeAdReward()) ApplyUpgrade(_upgradeType, true);
 }
 
+UpgradeInfo* UpgradeScript::Popup() const {
+  if (UpgradeInfo* info = _upgradeInfo.get()) return info;
+  MenuController* mc = MenuController::Instance();
+  return mc ? mc->GetMenuAs<UpgradeInfo>(MenuType::UpgradeInfo) : nullptr;
+}
+
 void UpgradeScript::SetUpgradeInfo() {
-  UpgradeInfo* info = _upgradeInfo.get();
+  UpgradeInfo* info = Popup();
   if (!info) return;
   const std::string cost = _costText ? _costText->text : std::to_string(Costs::GetCost(_upgradeType));
   const std::string level = _UpgradeLevelText ? _UpgradeLevelText->text : std::string();
@@ -136,7 +142,7 @@ void UpgradeScript::SetUpgradeInfo() {
 }
 
 void UpgradeScript::OpenUpgradeInfo() {
-  if (_upgradeInfo && _costText && _UpgradeLevelText) SetUpgradeInfo();
+  if (Popup() && _costText && _UpgradeLevelText) SetUpgradeInfo();
   if (MenuController* mc = MenuController::Instance()) mc->OpenMenu(MenuType::UpgradeInfo);
   if (FirebaseEventHandler* fa = FirebaseEventHandler::Instance())
     fa->FirebaseAnalyticEvent(AnalyticsEvent::info, AnalyticParameter::info_type, UpgradeTypeName(_upgradeType));

@@ -31,7 +31,7 @@ class UpgradeScript : public engine::Behaviour {
   engine::Ref<ui::Text> _costText;
   engine::Ref<ui::Text> _UpgradeLevelText;
   UpgradeType _upgradeType = UpgradeType::BULLET;
-  engine::Ref<UpgradeInfo> _upgradeInfo;
+  engine::Ref<UpgradeInfo> _upgradeInfo;  // none set: the scene's popup
   engine::Ref<ui::Button> _infoBtn;
   engine::Ref<ui::Button> _upgradeBtn;
   engine::Ref<engine::GameObject> _starIcon;
@@ -48,6 +48,8 @@ class UpgradeScript : public engine::Behaviour {
 
   // The buy button: the click sound, then one level.
   void CallApplyUpgrade();
+  // The popup the info button fills: the row's own, else the scene's.
+  UpgradeInfo* Popup() const;
   // Fills the popup with this row's price, type and level.
   void SetUpgradeInfo();
   // The info button: fills and opens the popup.

@@ -26,7 +26,8 @@ void levelCompleteUpgrade::ApplyUpgrade(UpgradeType type, bool directApply) {
   t->color.a = 0;
   engine::Sequence s = engine::Tweens().NewSequence();
   s.Append(ui::UITweens::DOFade(*t, 1, 0.2f)).Append(ui::UITweens::DOFade(*t, 0, 2.5f));
-  s.OnComplete([ref = engine::Ref<ui::Text>(t)] {
+  // The screen stands over a stopped game: its motion runs on real time.
+  s.SetUpdate(true).OnComplete([ref = engine::Ref<ui::Text>(t)] {
     if (ui::Text* l = ref.get()) l->gameObject().SetActive(false);
   });
   _flash = s;

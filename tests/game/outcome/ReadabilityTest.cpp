@@ -190,7 +190,7 @@ TEST_F(ReadabilityTest, PanelsAreOpaqueOverADarkScrim) {
   } screens[] = {{"ReviveScreen", {"ReviveBg", "NonReviveBg", "OldRevivePanel"}},
                  {"ShopScreen", {}},
                  {"LevelCompleteScreen", {"Panel"}},
-                 {"RegularUpgradeScreen", {"Panel"}}};
+                 {"UpgradeInfoScreen", {"Panel"}}};
   engine::GameObject* canvas = scene->world.Find("MenuCanvas");
   ASSERT_NE(canvas, nullptr);
   for (const auto& s : screens) {

@@ -3,6 +3,8 @@
 #include <string>
 
 #include "ProgressionFixture.h"
+#include "engine/Time.h"
+#include "game/ads/SimulatedAdNetwork.h"
 #include "game/progression/ShopMenuScript.h"
 #include "game/progression/StarShopItem.h"
 #include "game/session/GameData.h"
@@ -78,6 +80,35 @@ TEST_F(StarShopTest, OfflineAnOfferAsksForNoAd) {
   Run(0.1f);
   EXPECT_EQ(toasts, std::vector<std::string>{"please check internet connection!"});
   EXPECT_FALSE(GameData::HasKey("StarShop_0"));
+}
+
+// A star ad that pays nothing (it fails to show, or fails to load and the busy
+// overlay gives up) moves no counter, but the counters are rewritten from the store
+// and a run that was paused is paused again.
+TEST_F(StarShopTest, AFailedStarAdMovesNoCounterButRefreshesAndPausesAgain) {
+  struct Case {
+    const char* name;
+    bool loadFails;
+  };
+  for (const Case c : {Case{"show fails", false}, Case{"load fails", true}}) {
+    SCOPED_TRACE(c.name);
+    game::SimulatedAdNetwork::settings.outcome =
+        c.loadFails ? game::SimulatedAdOutcome::LoadFail : game::SimulatedAdOutcome::ShowFail;
+    GameData::SetStars(40);
+    GameData::SetInt("StarShop_0", 2);  // written elsewhere since the counter was drawn
+    ASSERT_EQ(item->watchAdTxt->text, "X 3");
+    gm->_gameStarted = true;
+    engine::Time::SetTimeScale(1);
+    item->OnClick();
+    Run(11.0f);
+    EXPECT_EQ(GameData::GetInt("StarShop_0"), 2);
+    EXPECT_EQ(item->watchAdTxt->text, "X 2");
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_EQ(Sent("stars_by_ad ad_reward_amount=100"), 0);
+    EXPECT_EQ(GameData::Stars(), 40);
+    GameData::SetInt("StarShop_0", 3);
+    item->UpdateWatchAdTxt();
+  }
 }
 
 // The count-up goes toward its target whichever way it lies, and a shop closed

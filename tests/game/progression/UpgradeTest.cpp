@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <string>
 #include <utility>
@@ -9,6 +10,7 @@
 #include "engine/CrashReporter.h"
 #include "engine/Log.h"
 #include "engine/World.h"
+#include "game/ads/SimulatedAdNetwork.h"
 #include "game/progression/Costs.h"
 #include "game/progression/UpgradeInfo.h"
 #include "game/progression/UpgradeScript.h"
@@ -281,17 +283,24 @@ TEST_F(UpgradeTest, HealthUpgradeRefillsALivingTankOnly) {
 // --- Ads ---
 
 // The popup buys through its row while the popup is the current screen; the reward goes
-// to that row alone, once, even with a second row of the same type on the screen.
+// to that row alone, once, even with a second row of the same type on the screen. The
+// networks report a skipped ad as complete; an ad that cannot load leaves the busy
+// overlay up until it gives up after 10 s with "Please try again later!".
 TEST_F(UpgradeTest, HealthBoughtThroughThePopupsAdIsGrantedOnceToTheAskingRow) {
   struct Case {
     const char* name;
     AdOutcome outcome;
+    bool loadFails;
     bool granted;
   };
-  const Case cases[] = {{"completed", AdOutcome::Completed, true}, {"failed", AdOutcome::Failed, false}};
+  const Case cases[] = {{"completed", AdOutcome::Completed, false, true},
+                        {"skipped", AdOutcome::Skipped, false, true},
+                        {"failed", AdOutcome::Failed, false, false},
+                        {"load fails", AdOutcome::Completed, true, false}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     SetUp();
+    SimulatedAdNetwork::settings.outcome = c.loadFails ? SimulatedAdOutcome::LoadFail : SimulatedAdOutcome::Completed;
     GameData::SetStars(0);
     UpgradeScript* row = MakeRow(UpgradeType::HEALTH);
     MakeRow(UpgradeType::HEALTH);
@@ -303,6 +312,10 @@ TEST_F(UpgradeTest, HealthBoughtThroughThePopupsAdIsGrantedOnceToTheAskingRow) {
     platform::ScriptedAdOutcomes::Push(c.outcome);
     info.MadeUpgrade();
     FinishAd();
+    const auto tryLater = [&] { return std::count(toasts.begin(), toasts.end(), "Please try again later!"); };
+    EXPECT_EQ(tryLater(), 0);
+    Run(10.0f - Ads().testAdSeconds);
+    EXPECT_EQ(tryLater(), c.loadFails ? 1 : 0);
     EXPECT_EQ(GameData::Health(), c.granted ? 3 : 2);
     EXPECT_EQ(Stored("HEALTH_UPGRADE"), c.granted ? 172 : INT_MIN);
     EXPECT_EQ(Stored("STARS"), 0);
@@ -371,6 +384,42 @@ TEST_F(UpgradeTest, HomeRowShowsBothLevelsAndHidesAPriceItCannotPay) {
   EXPECT_FALSE(row->_costText->gameObject().activeSelf());
   EXPECT_TRUE(row->_adIcon->activeSelf());
   EXPECT_FLOAT_EQ(row->transform().localScale().x, 1.1f);
+}
+
+// --- Level complete ---
+
+// The level-complete screen sells upgrades through its own buttons: the level text is
+// hidden until a purchase flashes the new level in and fades it away; a price the stars
+// do not reach offers the ad instead.
+TEST_F(UpgradeTest, TheLevelCompleteButtonsBuyAndFlashTheNewLevel) {
+  StartRun();
+  GameData::SetStars(330);
+  ClearLevel(1, 0);
+  ASSERT_EQ(Current(), MenuType::LevelComplete);
+  auto* fireRate = scene->world.Find("BULLETLevelCompleteUpgrade");
+  ASSERT_NE(fireRate, nullptr);
+  UpgradeScript* row = fireRate->GetComponent<UpgradeScript>();
+  ASSERT_NE(row, nullptr);
+  EXPECT_FALSE(row->_UpgradeLevelText->gameObject().activeSelf());
+  EXPECT_EQ(row->_costText->text, "150");
+  ASSERT_EQ(Tap("BULLETLevelCompleteUpgradeButton"), ui::TapResult::Tapped);
+  EXPECT_EQ(Stored("STARS"), 180);
+  EXPECT_FLOAT_EQ(StoredFloat("BULLET"), 2.0f);
+  EXPECT_EQ(row->_costText->text, "172");
+  EXPECT_TRUE(row->_UpgradeLevelText->gameObject().activeSelf());
+  EXPECT_EQ(row->_UpgradeLevelText->text, "LEVEL.2");
+  EXPECT_FALSE(row->_adIcon->activeSelf());
+  Run(0.3f);
+  EXPECT_GT(row->_UpgradeLevelText->color.a, 0.9f);
+  Run(3.0f);  // the screen waits on real time while the game stands still
+  EXPECT_FALSE(row->_UpgradeLevelText->gameObject().activeSelf());
+  ASSERT_EQ(Tap("BULLETDAMAGELevelCompleteUpgradeButton"), ui::TapResult::Tapped);  // 150 of 180
+  EXPECT_EQ(Stored("BULLETSTRENGTHlevel"), 2);
+  for (const char* name : {"BULLETLevelCompleteUpgrade", "HEALTHLevelCompleteUpgrade"}) {
+    UpgradeScript* other = scene->world.Find(name)->GetComponent<UpgradeScript>();
+    EXPECT_TRUE(other->_adIcon->activeSelf()) << name << " with 30 stars";
+    EXPECT_FALSE(other->_starIcon->activeSelf()) << name;
+  }
 }
 
 // --- Automatic fire-rate upgrade ---
