@@ -10,7 +10,8 @@ namespace app {
 
 const char* Usage() {
   return "usage: veltrax [--data-dir DIR] [--headless] [--seed N] [--frames N | --seconds S]\n"
-         "               [--fixed-dt] [--autostart] [--bot] [--screenshot PATH --screenshot-at S]\n"
+         "               [--fixed-dt] [--autostart] [--bot [expert|human]]\n"
+         "               [--screenshot PATH --screenshot-at S]\n"
          "               [--report PATH] [--window WxH] [--remote-config URL] [--offline]\n"
          "               [--test-mode] [--demo] [--ads completed|skipped|load-fail|show-fail]\n"
          "               [--consent ok|decline|error]\n"
@@ -20,7 +21,10 @@ const char* Usage() {
          "--set KEY=VALUE seeds the store before the game starts; KEY:int=, KEY:float= and\n"
          "KEY:string= name the kind. Without one, a key of a game property (STARS, BULLET,\n"
          "MUSIC_KEY...) takes the kind the game reads it as (a flag is the int 1 or 0), and\n"
-         "any other key takes the kind its value looks like.\n";
+         "any other key takes the kind its value looks like.\n"
+         "\n"
+         "--bot plays by itself: expert (the default) plans every rock's flight; human reacts\n"
+         "late, aims roughly, lifts its finger now and then and buys upgrades casually.\n";
 }
 
 ParseResult ParseCommandLine(const std::vector<std::string>& args) {
@@ -104,7 +108,7 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
   };
   std::map<std::string, bool*> flags = {
       {"--headless", &o.headless}, {"--fixed-dt", &o.fixedDt}, {"--autostart", &o.autostart},
-      {"--bot", &o.bot},           {"--offline", &o.offline},  {"--test-mode", &o.testMode},
+      {"--offline", &o.offline},  {"--test-mode", &o.testMode},
       {"--demo", &o.demo},         {"--help", &o.help},        {"-h", &o.help},
   };
 
@@ -115,6 +119,21 @@ ParseResult ParseCommandLine(const std::vector<std::string>& args) {
       value = a.substr(eq + 1);
       a = a.substr(0, eq);
       inlineValue = true;
+    }
+    // --bot names its profile in the next argument when that is not an option.
+    if (a == "--bot") {
+      o.bot = true;
+      if (!inlineValue && i + 1 < args.size() && args[i + 1].rfind('-', 0) != 0) {
+        value = args[++i];
+        inlineValue = true;
+      }
+      if (!inlineValue) continue;
+      if (value != "expert" && value != "human") {
+        r.error = "--bot needs expert|human, got '" + value + "'";
+        return r;
+      }
+      o.botProfile = value;
+      continue;
     }
     if (auto f = flags.find(a); f != flags.end() && !inlineValue) {
       *f->second = true;

@@ -18,6 +18,7 @@ struct Options {
   bool fixedDt = false;  // every frame advances exactly 1/60 s
   bool autostart = false;
   bool bot = false;
+  std::string botProfile = "expert";  // expert | human (--bot NAME)
   std::string screenshotPath;
   double screenshotAt = 0;
   std::string reportPath;

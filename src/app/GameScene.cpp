@@ -1,6 +1,7 @@
 #include "app/GameScene.h"
 
 #include "engine/GameObject.h"
+#include "engine/Random.h"
 #include "engine/World.h"
 #include "game/ads/GdprScript.h"
 #include "game/ads/SimulatedAdNetwork.h"
@@ -23,9 +24,13 @@ GameScene::GameScene(engine::World& world, const Options& options)
   // The bot plays runs, so it starts them too.
   const bool autostart = options.autostart || options.bot;
   const bool bot = options.bot;
-  game::GameplayScene::Register(world, [autostart, bot](engine::World&, engine::GameObject& root) {
+  const bool human = options.botProfile == "human";
+  game::GameplayScene::Register(world, [autostart, bot, human](engine::World&, engine::GameObject& root) {
     if (autostart) root.AddComponent<game::AutoStart>();
-    if (bot) root.AddComponent<game::AutoPlayer>();
+    if (!bot) return;
+    game::AutoPlayer* player = root.AddComponent<game::AutoPlayer>();
+    // Every scene's player draws afresh from the run's stream, so attempts differ.
+    if (human) player->PlayAsHuman(engine::Random::NextU32());
   });
 }
 

@@ -90,6 +90,7 @@ int Session::Start(const Options& given) {
                         options_.windowHeight, FileTime::FormatIso8601(pinnedStart_, pinnedOffset_), options_.offline,
                         options_.testMode, options_.demo, options_.autostart, options_.bot, options_.remoteConfigUrl,
                         options_.ads,  options_.consent,     store_->Entries()};
+    s.botProfile = options_.botProfile;
     recorder_.WriteSettings(s);
     Input::SetObserver([this](const platform::InputEvent& e) {
       Action a;
@@ -153,6 +154,7 @@ int Session::Validate() {
     r.demo = s.demo;
     r.autostart = s.autostart;
     r.bot = s.bot;
+    r.botProfile = s.botProfile;
     r.remoteConfigUrl = s.remoteConfigUrl;
     r.ads = s.ads;
     r.consent = s.consent;

@@ -96,6 +96,9 @@ RecordingSettings ReadSettings(const Json& h) {
   s.demo = json::Required<bool>(h, "demo");
   s.autostart = json::Required<bool>(h, "autostart");
   s.bot = json::Required<bool>(h, "bot");
+  // Recordings made before the human profile existed were all played by the expert.
+  s.botProfile = json::Optional<std::string>(h, "botProfile", "expert");
+  if (s.botProfile != "expert" && s.botProfile != "human") throw JsonError("member \"botProfile\" names no bot");
   s.remoteConfigUrl = json::Required<std::string>(h, "remoteConfig");
   // Recordings from before these were kept ran with the defaults.
   s.ads = json::Optional<std::string>(h, "ads", s.ads);
@@ -143,6 +146,7 @@ Json Recording::SettingsLine(const RecordingSettings& s) {
               {"demo", s.demo},
               {"autostart", s.autostart},
               {"bot", s.bot},
+              {"botProfile", s.botProfile},
               {"remoteConfig", s.remoteConfigUrl},
               {"ads", s.ads},
               {"consent", s.consent},

@@ -31,6 +31,7 @@ struct RecordingSettings {
   // What the simulated ad networks do with every ad and the answer to the consent form.
   std::string ads = "completed", consent = "ok";
   std::vector<platform::PrefEntry> store;
+  std::string botProfile = "expert";  // expert | human
 };
 
 class Recording {

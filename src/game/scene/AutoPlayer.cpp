@@ -18,15 +18,18 @@
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorStyle.h"
 #include "game/outcome/OutcomeScreens.h"
+#include "game/outcome/ReviveMenu.h"
 #include "game/progression/Costs.h"
 #include "game/progression/ShopData.h"
 #include "game/progression/UpgradeScript.h"
 #include "game/retention/RetentionScreens.h"
 #include "game/scene/BattlegroundThemes.h"
+#include "game/scene/HumanProfile.h"
 #include "game/scene/PlayAreaLayout.h"
 #include "game/session/Game.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
+#include "game/session/RcPrefData.h"
 #include "game/session/Tags.h"
 #include "game/tank/BulletData.h"
 #include "game/tank/Cannon.h"
@@ -35,6 +38,7 @@
 #include "game/tank/TankStyle.h"
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
+#include "platform/journal/Journal.h"
 #include "platform/input/Input.h"
 #include "render/Camera.h"
 #include "render/Screen.h"
@@ -64,6 +68,13 @@ constexpr float kDriveCost = 0.3f;
 constexpr float kStickiness = 0.8f;
 
 float StepTime(int k) { return static_cast<float>(k) * AutoPlayer::kStep; }
+
+// The boss helicopter while it is out, else null.
+const engine::GameObject* LiveBoss() {
+  const MeteorSpawner* spawner = MeteorSpawner::Instance;
+  const engine::GameObject* boss = spawner ? spawner->enemy.get() : nullptr;
+  return boss && boss->activeInHierarchy() ? boss : nullptr;
+}
 
 // What Danger needs, found once per choice: the rocks with a landing window (the only
 // ones it looks at), in rock order, and the share of its way the tank still has to go
@@ -231,6 +242,26 @@ float AutoPlayer::ChooseTargetX(const std::vector<Rock>& rocks, const std::vecto
   return best;
 }
 
+AutoPlayer::AutoPlayer() = default;
+AutoPlayer::~AutoPlayer() = default;
+
+void AutoPlayer::PlayAsHuman(uint32_t seed) { _human = std::make_unique<HumanProfile>(seed); }
+
+void AutoPlayer::Note(std::string_view action, int32_t price, std::string_view upgrade) const {
+  if (!platform::Journal::enabled()) return;
+  const GameManager* gm = GameManager::Instance;
+  platform::Json fields{{"action", action},
+                        {"profile", _human ? "human" : "expert"},
+                        {"level", gm ? gm->_currentLevel : 0},
+                        {"bossStage", gm && gm->_bossLevelActive},
+                        {"stars", GameData::Stars()}};
+  if (!upgrade.empty()) {
+    fields["upgrade"] = upgrade;
+    fields["price"] = price;
+  }
+  platform::Journal::Write("bot", fields);
+}
+
 void AutoPlayer::Update() {
   GameManager* gm = GameManager::Instance;
   MenuController* mc = MenuController::Instance();
@@ -238,7 +269,10 @@ void AutoPlayer::Update() {
   const AdsManager* ads = AdsManager::Instance();
   const bool playing = gm && mc && gm->_gameStarted && gm->_PlayerIsLiving && mc->GetCurrentMenu() == MenuType::Gameplay &&
                        !(ads && ads->isAdShowing);
+  if (playing && !_playing) Note("play");
+  _playing = playing;
   if (playing) {
+    _reviveChoice = {};
     Play();
     return;
   }
@@ -312,6 +346,16 @@ void AutoPlayer::Play() {
     _rockIds.push_back(m);
   }
   CollectBombs();
+  if (_human) {
+    const engine::GameObject* boss = LiveBoss();
+    const std::optional<float> bossX =
+        boss ? std::optional<float>(boss->transform().position().x) : std::nullopt;
+    if (const std::optional<float> x = _human->Hand(engine::Time::unscaledDeltaTime(), _rocks, _rockIds, field, bossX))
+      Press(*x);
+    else
+      Lift();
+    return;
+  }
   Trajectories(_rocks, field, _paths);
 
   int previous = -1;
@@ -324,18 +368,24 @@ void AutoPlayer::Play() {
   float aimX = field.tankX;
   const bool bossWasSeen = _bossSeen;
   _bossSeen = false;
-  if (MeteorSpawner* spawner = MeteorSpawner::Instance)
-    if (const engine::GameObject* boss = spawner->enemy.get(); boss && boss->activeInHierarchy()) {
-      const engine::Vec2 at = boss->transform().position();
-      const float dt = engine::Time::deltaTime();
-      const float vx = bossWasSeen && dt > 0 ? (at.x - _bossLast.x) / dt : 0.0f;
-      aimX = at.x + vx * (at.y - field.muzzleY) / field.bulletSpeed;
-      _bossLast = at;
-      _bossSeen = true;
-    }
+  if (const engine::GameObject* boss = LiveBoss()) {
+    const engine::Vec2 at = boss->transform().position();
+    const float dt = engine::Time::deltaTime();
+    const float vx = bossWasSeen && dt > 0 ? (at.x - _bossLast.x) / dt : 0.0f;
+    aimX = at.x + vx * (at.y - field.muzzleY) / field.bulletSpeed;
+    _bossLast = at;
+    _bossSeen = true;
+  }
 
-  const float x = ChooseTargetX(_rocks, _paths, field, target, aimX);
-  const engine::Vec2 finger{cam->WorldToScreenPoint({x, 0}).x, kTouchHeight * static_cast<float>(render::Screen::height())};
+  Press(ChooseTargetX(_rocks, _paths, field, target, aimX));
+}
+
+// The finger at world x, in the touch area: down if it is up, else moved there.
+void AutoPlayer::Press(float worldX) {
+  const render::Camera* cam = render::Camera::main();
+  if (!cam) return;
+  const engine::Vec2 finger{cam->WorldToScreenPoint({worldX, 0}).x,
+                            kTouchHeight * static_cast<float>(render::Screen::height())};
   if (!_down) {
     platform::Input::InjectFinger(kFinger, platform::PointerPhase::Down, finger.x, finger.y);
     _down = true;
@@ -374,9 +424,10 @@ void AutoPlayer::PressScreenButton() {
     const Menu* home = mc->GetMenu(MenuType::Main);
     if (gm && !gm->_gameStarted && home && home->gameObject().activeInHierarchy()) {
       _sincePress = 0;
-      // What the day offers first, then a battleground it can afford; the run is then played on it.
+      // What the day offers first, then a battleground it can afford; the run is then
+      // played on it. A casual player spends on upgrades only.
       if (const std::string offer = RetentionScreens::OfferToTake(current); !offer.empty()) events->Tap(offer);
-      else events->Tap(CheapestTheme(GameData::Stars()) >= 0 ? "HomeBattlegroundsButton" : "PlayButton");
+      else events->Tap(!_human && CheapestTheme(GameData::Stars()) >= 0 ? "HomeBattlegroundsButton" : "PlayButton");
     }
     return;
   }
@@ -393,11 +444,13 @@ void AutoPlayer::PressScreenButton() {
     events->Tap(position >= 0 ? "Theme" + std::to_string(position) + "Button" : "BattleBackButton");
     return;
   }
-  if (const std::string_view choice = OutcomeScreens::PlainChoice(current); !choice.empty()) {
+  if (const std::string_view plain = OutcomeScreens::PlainChoice(current); !plain.empty()) {
     const Menu* outcome = mc->GetMenu(current);
     if (!outcome || !outcome->gameObject().activeInHierarchy()) return;
     _sincePress = 0;
     if (current == MenuType::LevelComplete) BuyUpgrades();
+    const std::string_view choice = _human && current == MenuType::Revive ? ReviveButton(current) : plain;
+    if (choice == "NoThanksButton" || choice == "GiveUpButton" || choice == "TapToContinueButton") Note("give_up");
     events->Tap(choice);
     return;
   }
@@ -407,12 +460,36 @@ void AutoPlayer::PressScreenButton() {
   events->Tap(MenuScreens::CloseButtonName(current));
 }
 
+// The human decides once per opening of the revive screen; the choice is pressed again
+// while the screen stays (an ad may cover it for a while).
+std::string_view AutoPlayer::ReviveButton(MenuType current) {
+  if (!_reviveChoice.empty()) return _reviveChoice;
+  const GameManager* gm = GameManager::Instance;
+  const int level = gm ? gm->_currentLevel : 0;
+  const bool boss = gm && gm->_bossLevelActive;
+  if (level != _attemptLevel || boss != _attemptBoss) {
+    _attemptLevel = level;
+    _attemptBoss = boss;
+    _revivesTaken = 0;
+  }
+  MenuController* mc = MenuController::Instance();
+  const ReviveMenu* revive = mc ? mc->GetMenuAs<ReviveMenu>(current) : nullptr;
+  _reviveChoice =
+      HumanProfile::ReviveChoice(RcPrefData::ShowNewRevivePanel(), revive && revive->reviveDone, _revivesTaken);
+  if (_reviveChoice == "ReviveAdButton" || _reviveChoice == "ReviveVideoButton") ++_revivesTaken;
+  return _reviveChoice;
+}
+
 std::optional<UpgradeType> AutoPlayer::CheapestUpgrade(int32_t stars) {
   static constexpr UpgradeType kOrder[] = {UpgradeType::BULLETDAMAGE, UpgradeType::BULLET,     UpgradeType::HEALTH,
                                            UpgradeType::SHIELDTIME,   UpgradeType::FREEZETIME, UpgradeType::BULLETTIME};
+  return CheapestOf(kOrder, stars);
+}
+
+std::optional<UpgradeType> AutoPlayer::CheapestOf(std::span<const UpgradeType> order, int32_t stars) {
   std::optional<UpgradeType> best;
   int32_t bestPrice = 0;
-  for (UpgradeType t : kOrder) {
+  for (UpgradeType t : order) {
     const int32_t price = Costs::GetCost(t);
     if (price < 0 || price > stars || (best && price >= bestPrice)) continue;
     best = t;
@@ -435,7 +512,7 @@ int AutoPlayer::CheapestTheme(int32_t stars) {
 }
 
 void AutoPlayer::BuyUpgrades() {
-  if (GameData::GetInt(kBuySwitch) != 1) return;
+  if (!_human && GameData::GetInt(kBuySwitch) != 1) return;
   if (!_shopper) {
     engine::GameObject* holder = world().CreateGameObject("BotUpgradeRow", &gameObject());
     _shopper = holder->AddComponent<UpgradeScript>();
@@ -443,11 +520,15 @@ void AutoPlayer::BuyUpgrades() {
   UpgradeScript* row = _shopper.get();
   // Every price rises with its purchase, so the loop ends; the bound is for a store
   // holding prices of 0.
-  for (int bought = 0; bought < 100; ++bought) {
-    const std::optional<UpgradeType> next = CheapestUpgrade(GameData::Stars());
+  const int most = _human ? HumanProfile::kUpgradesPerVisit : 100;
+  for (int bought = 0; bought < most; ++bought) {
+    const int32_t stars = GameData::Stars();
+    const std::optional<UpgradeType> next = _human ? HumanProfile::CasualUpgrade(stars) : CheapestUpgrade(stars);
     if (!next) return;
+    const int32_t price = Costs::GetCost(*next);
     row->_upgradeType = *next;
     row->ApplyUpgrade(*next, false);
+    if (GameData::Stars() != stars) Note("buy", price, UpgradeTypeName(*next));
   }
 }
 

@@ -8,12 +8,16 @@
 // fixed frame times.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <optional>
+#include <span>
+#include <string_view>
 #include <vector>
 
 #include "engine/Behaviour.h"
 #include "engine/Math.h"
 #include "engine/Object.h"
+#include "game/menus/MenuType.h"
 #include "game/progression/UpgradeType.h"
 
 namespace engine {
@@ -22,6 +26,7 @@ class GameObject;
 
 namespace game {
 
+class HumanProfile;
 class UpgradeScript;
 
 class AutoPlayer : public engine::Behaviour {
@@ -90,6 +95,12 @@ class AutoPlayer : public engine::Behaviour {
   static float ChooseTargetX(const std::vector<Rock>& rocks, const std::vector<Path>& paths, const Field& field,
                              int target, float aimX);
 
+  AutoPlayer();
+  ~AutoPlayer() override;
+  // Plays as a casual player (`--bot human`) instead of the expert; `seed` starts the
+  // human's own draws.
+  void PlayAsHuman(uint32_t seed);
+
   void Update() override;
   void OnDisable() override;
 
@@ -99,6 +110,8 @@ class AutoPlayer : public engine::Behaviour {
   // The cheapest upgrade the stars pay for; ties go to damage, fire rate, health,
   // shield, freeze, then power missiles. None when nothing is affordable.
   static std::optional<UpgradeType> CheapestUpgrade(int32_t stars);
+  // The cheapest of `order` that `stars` pay for; ties go to the earlier one.
+  static std::optional<UpgradeType> CheapestOf(std::span<const UpgradeType> order, int32_t stars);
   // The position of the cheapest theme not yet owned that `stars` buy and that play can
   // draw (an id of the background table), or -1.
   static int CheapestTheme(int32_t stars);
@@ -107,8 +120,21 @@ class AutoPlayer : public engine::Behaviour {
   void Play();
   void BuyUpgrades();
   void PressScreenButton();
+  std::string_view ReviveButton(MenuType current);
+  void Press(float worldX);
   void Lift();
   void CollectBombs();
+  // A line of the session journal about what the bot did (type "bot").
+  void Note(std::string_view action, int32_t extraPrice = -1, std::string_view upgrade = {}) const;
+
+  std::unique_ptr<HumanProfile> _human;
+  bool _playing = false;
+  // The human's free revives in the attempt at the stage kept here, and its choice on
+  // the revive screen now open (empty while none is).
+  int _revivesTaken = 0;
+  int _attemptLevel = -1;
+  bool _attemptBoss = false;
+  std::string_view _reviveChoice;
 
   bool _down = false;
   engine::Vec2 _finger{};

@@ -371,7 +371,10 @@ void GameManager::DecreaseHealthCommon(bool byBomb) {
 }
 
 void GameManager::TankDestroyed(bool byBomb) {
-  platform::Journal::Write("death", {{"level", _currentLevel}, {"byBomb", byBomb}});
+  platform::Journal::Write("death", {{"level", _currentLevel},
+                                    {"byBomb", byBomb},
+                                    {"bossStage", _bossLevelActive},
+                                    {"kills", BombDestroyed}});
   if (byBomb) {
     ResetPowerup();
     _PlayerIsLiving = false;
@@ -452,7 +455,7 @@ void GameManager::LevelupReached() {
     _currentLevel = engine::SaturatingAdd(_currentLevel, 1);
     SaveGame();
   }
-  platform::Journal::Write("level_up", {{"level", _currentLevel}, {"bossStage", _bossLevelActive}});
+  platform::Journal::Write("level_up", {{"level", _currentLevel}, {"bossStage", _bossLevelActive}, {"kills", BombDestroyed}});
   ChangeBombStatsOnLevelChange();
   if (RunRules::ShowsLevelCompleteScreen(_currentLevel)) {
     engine::Ref<GameManager> self(this);

@@ -17,10 +17,12 @@
 //                 seconds (until due, 0 once due)
 //   url           url, accepted (bool)
 //   crash         context, message
-//   level_up      level (after the level-up), bossStage
-//   death         level, byBomb
+//   level_up      level (after the level-up), bossStage, kills (of the level left)
+//   death         level, byBomb, bossStage, kills (so far in the level)
 //   revive        level
 //   remote_config url, outcome: success | failed | timed_out, keys (count) or error
+//   bot           action: play | buy | give_up, profile (expert | human), level,
+//                 bossStage, stars (balance after), upgrade and price (buy)
 #include <filesystem>
 #include <string>
 #include <string_view>

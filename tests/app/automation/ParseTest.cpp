@@ -120,6 +120,34 @@ TEST(CommandLine, BadValuesNameTheOption) {
   EXPECT_EQ(good.options.seconds, 2.5);
 }
 
+struct BotCase {
+  std::vector<std::string> args;
+  bool bot;
+  const char* profile;
+  bool headless;
+};
+
+TEST(CommandLine, BotTakesAnOptionalProfile) {
+  const BotCase cases[] = {
+      {{"--bot"}, true, "expert", false},
+      {{"--bot", "human"}, true, "human", false},
+      {{"--bot=human"}, true, "human", false},
+      {{"--bot", "expert", "--headless"}, true, "expert", true},
+      {{"--bot", "--headless"}, true, "expert", true},
+      {{"--headless"}, false, "expert", true},
+  };
+  for (const BotCase& c : cases) {
+    SCOPED_TRACE(c.args.size() > 1 ? c.args[0] + " " + c.args[1] : c.args[0]);
+    const app::ParseResult r = app::ParseCommandLine(c.args);
+    EXPECT_EQ(r.error, "");
+    EXPECT_EQ(r.options.bot, c.bot);
+    EXPECT_EQ(r.options.botProfile, c.profile);
+    EXPECT_EQ(r.options.headless, c.headless);
+  }
+  EXPECT_EQ(app::ParseCommandLine({"--bot", "casual"}).error, "--bot needs expert|human, got 'casual'");
+  EXPECT_EQ(app::ParseCommandLine({"--bot="}).error, "--bot needs expert|human, got ''");
+}
+
 struct Seed {
   const char* set;
   PrefKind kind;
