@@ -440,8 +440,10 @@ void AutoPlayer::PressScreenButton() {
     const Menu* themes = mc->GetMenu(current);
     if (!themes || !themes->gameObject().activeInHierarchy()) return;
     _sincePress = 0;
-    const int position = CheapestTheme(GameData::Stars());
+    const int32_t stars = GameData::Stars();
+    const int position = CheapestTheme(stars);
     events->Tap(position >= 0 ? "Theme" + std::to_string(position) + "Button" : "BattleBackButton");
+    if (GameData::Stars() < stars) Note("buy", stars - GameData::Stars(), "theme");
     return;
   }
   if (const std::string_view plain = OutcomeScreens::PlainChoice(current); !plain.empty()) {

@@ -136,10 +136,11 @@ struct RunResult {
   bool operator==(const RunResult&) const = default;
 };
 
-RunResult PlayHeadless(uint64_t seed, float seconds) {
-  SceneWorld scene(seed, [](engine::World&, engine::GameObject& root) {
+RunResult PlayHeadless(uint64_t seed, float seconds, bool human = false) {
+  SceneWorld scene(seed, [human, seed](engine::World&, engine::GameObject& root) {
     root.AddComponent<AutoStart>();
-    root.AddComponent<AutoPlayer>();
+    AutoPlayer* player = root.AddComponent<AutoPlayer>();
+    if (human) player->PlayAsHuman(static_cast<uint32_t>(seed));
   });
   scene.world.LoadSceneImmediate(GameplayScene::kBuildIndex);
   scene.StepSeconds(seconds);
@@ -194,6 +195,16 @@ TEST(AutoPlayRun, ClosesATestAdThatCoversThePlay) {
   const int score = GameManager::Instance->currentLevelScore;
   scene.StepSeconds(5);
   EXPECT_GT(GameManager::Instance->currentLevelScore, score) << "play goes on";
+}
+
+// The human profile plays through the same finger: slower and rougher, but it fires and
+// kills; its own draws replay for a seed and differ between seeds.
+TEST(AutoPlayRun, TheHumanProfileKillsRocksAndReplaysItsSeed) {
+  const RunResult a = PlayHeadless(3, 15, true);
+  EXPECT_TRUE(a.started);
+  EXPECT_GT(a.score, 0);
+  EXPECT_EQ(a, PlayHeadless(3, 15, true));
+  EXPECT_NE(a, PlayHeadless(3, 15)) << "the expert plays another run on the same seed";
 }
 
 // Between levels the bot buys the cheapest upgrade its stars pay for; equal prices go
