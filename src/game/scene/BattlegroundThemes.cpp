@@ -3,12 +3,16 @@
 #include <cmath>
 #include <cstdint>
 #include <exception>
+#include <string>
+#include <vector>
 
 #include "engine/CrashReporter.h"
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/progression/ShopData.h"
 #include "game/progression/ThemeShopItem.h"
+#include "game/scene/BatSignal.h"
+#include "game/scene/LightningScript.h"
 #include "platform/json/Json.h"
 #include "platform/resources/Resources.h"
 #include "render/Painter.h"
@@ -33,6 +37,13 @@ constexpr int kGroundW = 512, kGroundH = 96;
 constexpr float kFarHeight = 5.0f;     // world height of the silhouette layer
 constexpr float kGroundHeight = 3.0f;  // world height of the ground strip
 constexpr int kSkyOrder = -300, kFarOrder = -290, kGroundOrder = -280;
+constexpr int kDecorationOrder = -295;  // in the sky, behind the skyline
+constexpr const char* kLightning = "lightning";
+constexpr const char* kSearchlight = "searchlight";
+constexpr const char* kBoltSprite = "bg_bolt";
+constexpr const char* kBeamSprite = "bg_beam";
+constexpr const char* kSignSprite = "bg_sign";
+constexpr int kBoltW = 96, kBoltH = 256, kBeamW = 128, kBeamH = 320, kSignW = 192, kSignH = 128;
 
 Color ParseHex(const std::string& text) {
   if (text.size() != 7 || text[0] != '#') throw platform::JsonError("colour \"" + text + "\" is not #RRGGBB");
@@ -59,6 +70,9 @@ std::vector<BattlegroundTheme> Load() {
     b.ground = ParseHex(Required<std::string>(t, "ground"));
     b.groundTop = ParseHex(Required<std::string>(t, "groundTop"));
     b.accent = ParseHex(Required<std::string>(t, "accent"));
+    b.decoration = platform::json::Optional<std::string>(t, "decoration", "");
+    if (!b.decoration.empty() && b.decoration != kLightning && b.decoration != kSearchlight)
+      throw platform::JsonError("decoration \"" + b.decoration + "\" is not lightning or searchlight");
     return b;
   });
   if (themes.size() != BattlegroundThemes::kCount) throw platform::JsonError("expected eleven themes");
@@ -184,6 +198,35 @@ void PaintPreview(Painter& p, const BattlegroundTheme& t) {
          render::Paint::Linear({0, H - kPreviewGround}, t.groundTop, {0, H}, t.ground));
 }
 
+// A jagged bolt, white hot in the middle of its glow.
+void PaintBolt(Painter& p) {
+  const float W = kBoltW, H = kBoltH;
+  const std::vector<Vec2> bolt = {{W * 0.55f, 0},         {W * 0.3f, H * 0.45f}, {W * 0.5f, H * 0.45f},
+                                  {W * 0.25f, H},         {W * 0.75f, H * 0.38f}, {W * 0.55f, H * 0.38f},
+                                  {W * 0.8f, 0}};
+  p.Glow({W * 0.5f, H * 0.45f}, W * 0.5f, Color::Hex(0xFFF59D).WithAlpha(0.6f));
+  p.Fill(Shape::Polygon(bolt), Color::Hex(0xFFFDE7));
+}
+
+// The searchlight's beam, from its foot at the bottom, fading as it widens.
+void PaintBeam(Painter& p) {
+  const float W = kBeamW, H = kBeamH;
+  p.Fill(Shape::Polygon({{W * 0.42f, H}, {W * 0.58f, H}, {W, 0}, {0, 0}}),
+         render::Paint::Linear({0, H}, Color::Hex(0xFFF8C4).WithAlpha(0.75f), {0, 0}, Color::Hex(0xFFF8C4).WithAlpha(0.1f)));
+}
+
+// The sign the beam draws on the clouds: a pale disc with a tank's shadow in it.
+void PaintSign(Painter& p) {
+  const float W = kSignW, H = kSignH;
+  const Color ink = render::palette::kInk.WithAlpha(0.85f);
+  p.Glow({W * 0.5f, H * 0.5f}, H * 0.55f, Color::Hex(0xFFF8C4).WithAlpha(0.5f));
+  p.Fill(Shape::Ellipse({W * 0.5f, H * 0.5f}, {W * 0.46f, H * 0.42f}), Color::Hex(0xFFF3B0).WithAlpha(0.9f));
+  p.Fill(Shape::RoundedRect({W * 0.28f, H * 0.52f, W * 0.44f, H * 0.16f}, 6), ink);
+  p.Fill(Shape::RoundedRect({W * 0.4f, H * 0.38f, W * 0.2f, H * 0.16f}, 6), ink);
+  p.Fill(Shape::RoundedRect({W * 0.58f, H * 0.42f, W * 0.2f, H * 0.05f}, 3), ink);
+  p.Fill(Shape::RoundedRect({W * 0.25f, H * 0.66f, W * 0.5f, H * 0.1f}, 8), ink);
+}
+
 std::string SpriteName(int id, const char* layer) { return "bg" + std::to_string(id) + "_" + layer; }
 
 void RegisterSprites(const std::vector<BattlegroundTheme>& themes) {
@@ -191,6 +234,9 @@ void RegisterSprites(const std::vector<BattlegroundTheme>& themes) {
   if (done) return;
   done = true;
   render::SpriteAtlas& atlas = render::SpriteAtlas::Default();
+  atlas.Register(kBoltSprite, kBoltW, kBoltH, PaintBolt);
+  atlas.Register(kBeamSprite, kBeamW, kBeamH, PaintBeam);
+  atlas.Register(kSignSprite, kSignW, kSignH, PaintSign);
   for (const BattlegroundTheme& t : themes) {
     atlas.Register(SpriteName(t.id, "sky"), kSkyW, kSkyH, [t](Painter& p) { PaintSky(p, t); });
     atlas.Register(SpriteName(t.id, "far"), kFarW, kFarH, [t](Painter& p) { PaintFar(p, t); });
@@ -207,11 +253,36 @@ void RegisterSprites(const std::vector<BattlegroundTheme>& themes) {
   }
 }
 
-void AddLayer(engine::World& world, engine::GameObject& root, const std::string& sprite, Vec2 position, Vec2 size,
-              int order) {
+render::SpriteRenderer* AddLayer(engine::World& world, engine::GameObject& root, const std::string& sprite,
+                                 Vec2 position, Vec2 size, int order) {
   engine::GameObject* layer = world.CreateGameObject(sprite, &root);
   layer->transform().SetLocalPosition(position);
-  layer->AddComponent<render::SpriteRenderer>(render::SpriteAtlas::Default().Find(sprite), Color{}, order, size);
+  return layer->AddComponent<render::SpriteRenderer>(render::SpriteAtlas::Default().Find(sprite), Color{}, order, size);
+}
+
+// Two bolts in the sky over the skyline.
+void AddLightning(engine::World& world, engine::GameObject& root) {
+  engine::GameObject* storm = world.CreateGameObject("Lightning", &root);
+  auto* lightning = storm->AddComponent<LightningScript>();
+  lightning->_lightning_1 = &AddLayer(world, *storm, kBoltSprite, {-1.4f, 1.9f}, {0.9f, 2.4f}, kDecorationOrder)->gameObject();
+  lightning->_lightning_2 = &AddLayer(world, *storm, kBoltSprite, {1.5f, 2.3f}, {0.7f, 2.0f}, kDecorationOrder)->gameObject();
+}
+
+// A beam rising from among the buildings, leaning right, with its sign at the top.
+void AddSearchlight(engine::World& world, engine::GameObject& root) {
+  engine::GameObject* holder = world.CreateGameObject("Searchlight", &root);
+  auto* signal = holder->AddComponent<BatSignal>();
+  constexpr Vec2 kFoot{0.9f, 0.2f};
+  constexpr float kBeamLength = 2.5f, kLean = -16;
+  engine::GameObject* foot = world.CreateGameObject("Beam", holder);
+  foot->transform().SetLocalPosition(kFoot);
+  foot->transform().SetLocalRotation(kLean);
+  AddLayer(world, *foot, kBeamSprite, {0, kBeamLength * 0.5f}, {1.4f, kBeamLength}, kDecorationOrder);
+  signal->lightEffect = foot;
+  const float lean = kLean * 3.14159265f / 180;
+  signal->batSignal = AddLayer(world, *holder, kSignSprite,
+                               {kFoot.x - std::sin(lean) * kBeamLength, kFoot.y + std::cos(lean) * kBeamLength},
+                               {1.3f, 0.85f}, kDecorationOrder + 1);
 }
 
 }  // namespace
@@ -240,6 +311,9 @@ void BattlegroundThemes::RegisterTemplates(engine::World& world) {
                kFarOrder);
       AddLayer(world, root, SpriteName(id, "ground"), {0, kGroundTop - kGroundHeight * 0.5f}, {kWidth, kGroundHeight},
                kGroundOrder);
+      const std::string& decoration = All()[static_cast<size_t>(id)].decoration;
+      if (decoration == kLightning) AddLightning(world, root);
+      if (decoration == kSearchlight) AddSearchlight(world, root);
     });
   }
 }

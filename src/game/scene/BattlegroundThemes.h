@@ -19,6 +19,7 @@ struct BattlegroundTheme {
   std::string name;
   std::string silhouette;  // dunes, icebergs, trees, volcanoes, buildings, waves, ...
   engine::Color uiCol, skyTop, skyBottom, farColor, ground, groundTop, accent;
+  std::string decoration;  // "lightning", "searchlight" or none
 };
 
 class BattlegroundThemes {
