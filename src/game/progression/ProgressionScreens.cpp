@@ -14,6 +14,7 @@
 #include "game/menus/kit/Spot.h"
 #include "game/outcome/LevelCompleteAnim.h"
 #include "game/outcome/OutcomeScreens.h"
+#include "game/progression/TankSkinData.h"
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/progression/UpgradeInfo.h"
 #include "game/progression/UpgradeScript.h"
@@ -189,12 +190,11 @@ TankUpgradeMenu* ProgressionScreens::BuildTankUpgrade(GameObject& canvasRoot) {
   offer->_type = MenuType::UpgradeTank;
   GameObject& panel = Panel(root, "FREE UPGRADE!", {900, 900}, style::kPremium);
   kit::Icon::Build(panel, "Glow", sprites::kGlow, {{0.5f, 1}, {0, -120}, {420, 420}}, palette::kMedalGold);
-  ui::RectTransform* tank = kit::Element(panel, "TankPicture", {{0.5f, 1}, {0, -160}, {300, 300}});
-  kit::Icon::Build(tank->gameObject(), "Tracks", sprites::kTankTracks, {{0.5f, 0}, {0, 20}, {280, 280}},
-                   palette::Shade(palette::kWhite, 0.5f));
-  kit::Icon::Build(tank->gameObject(), "Body", sprites::kTankBody, {{0.5f, 0}, {0, 60}, {260, 260}}, style::kPrimary);
-  kit::Icon::Build(tank->gameObject(), "Turret", sprites::kTankTurret, {{0.5f, 0}, {0, 150}, {150, 150}},
-                   style::kPrimary);
+  // The offer is for the first tank: its first skin's garage picture.
+  const auto skins = TankSkinData::Shared();
+  const char* picture =
+      skins && !skins->empty() && !skins->front().Skins.empty() ? skins->front().Skins.front().ShopIcon.c_str() : sprites::kTankBody;
+  kit::Icon::Build(panel, "TankPicture", picture, {{0.5f, 1}, {0, -190}, {400, 300}});
   kit::Label::Build(panel, "OfferText", "Your tank's first special power,", {{0.5f, 1}, {0, -500}, {820, 70}},
                     {.size = style::kBody});
   kit::Label::Build(panel, "OfferText2", "on the house.", {{0.5f, 1}, {0, -570}, {820, 70}}, {.size = style::kBody});

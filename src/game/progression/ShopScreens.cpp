@@ -302,13 +302,22 @@ TankPanel* BuildGarage(GameObject& page, GameObject& shopRoot) {
 
   garage->_Tankname =
       kit::Label::Build(content, "TankTitle", "", {{0.5f, 1}, {0, -540}, {900, 110}}, {.size = style::kTitle});
+  // "COMING\nSOON" takes two lines in the same room.
+  garage->_Tankname->resizeTextForBestFit = true;
+  garage->_Tankname->resizeTextMinSize = static_cast<int>(style::kBody);
+  garage->_Tankname->resizeTextMaxSize = static_cast<int>(style::kTitle);
   garage->_unlockAtLevel =
       kit::Label::Build(content, "UnlockAtLevel", "", {{0.5f, 1}, {0, -650}, {900, 70}}, {.size = style::kBody});
   garage->_buyBtn = kit::PillButton::Build(content, "UnlockTankButton", "UNLOCK", {{0.5f, 1}, {0, -740}, {520, 150}},
                                            style::kPremium);
-  garage->_equipBtn = LabelledButton(content, "EquipButton", {0.5f, 1}, {-240, -700}, {420, 150}, style::kPrimary);
+  // Equip and upgrade side by side, or the upgrade button alone in the middle.
+  ui::RectTransform* pair = kit::Element(content, "TankButtons", {{0.5f, 1}, {0, -700}, {980, 170}});
+  auto* pairLayout = pair->gameObject().AddComponent<ui::HorizontalLayoutGroup>();
+  pairLayout->spacing = 60;
+  pairLayout->childAlignment = render::TextAnchor::MiddleCenter;
+  garage->_equipBtn = LabelledButton(pair->gameObject(), "EquipButton", kCentre, {}, {420, 150}, style::kPrimary);
   garage->_upgradeBtn =
-      LabelledButton(content, "UpgradeTankButton", {0.5f, 1}, {240, -700}, {420, 150}, style::kSecondary);
+      LabelledButton(pair->gameObject(), "UpgradeTankButton", kCentre, {}, {420, 150}, style::kSecondary);
 
   ui::Image* area = UIFactory::CreateImage(content, "SkinArea", kit::Icon::Find(sprites::kPanelFlat), {980, 470},
                                            palette::Shade(palette::kPanel, 0.8f));
