@@ -47,12 +47,20 @@ constexpr Look kLooks[] = {
     {"FREEZE", sprites::kSnowflake, palette::kShield}, {"MISSILES", sprites::kMissile, palette::kWhite},
     {"SHIELD", sprites::kShield, palette::kShield},    {"DAMAGE", sprites::kBullet, style::kDanger}};
 
-constexpr Vec2 kRowSize{840, 150};
+constexpr Vec2 kRowSize{900, 150};
 
 // The scrim that keeps taps off the screen below, the panel and its ribbon with the title.
 GameObject& Panel(GameObject& root, const std::string& title, Vec2 size, engine::Color color) {
   kit::Scrim::Build(root);
   return kit::Panel::Build(root, "Panel", kit::Centred({0, -40}, size), title, color).panel->gameObject();
+}
+
+// A price shrinks to its slot: it climbs without end, up to the 32-bit limit.
+ui::Text* FitPrice(ui::Text* price) {
+  price->resizeTextForBestFit = true;
+  price->resizeTextMinSize = static_cast<int>(style::kSmall * 0.6f);
+  price->resizeTextMaxSize = price->fontSize;
+  return price;
 }
 
 // The ad offer (the gift and "FREE") that takes the price's place when the stars fall
@@ -87,7 +95,7 @@ UpgradeScript* Row(GameObject& parent, UpgradeType type, float y, UpgradeInfo* i
   row->_upgradeBtn = buy;
   const kit::PriceSlot price = kit::PillButton::AddPrice(*buy, sprites::kStar, "", palette::kStar);
   row->_starIcon = &price.icon->gameObject();
-  row->_costText = price.amount;
+  row->_costText = FitPrice(price.amount);
   row->_adIcon = &AdOffer(buy->gameObject(), kit::Centred({}, {240, 100}));
   return row;
 }
@@ -110,8 +118,8 @@ void LevelCompleteButton(GameObject& parent, UpgradeType type, float x) {
   kit::Icon::Build(b, "Icon", look.sprite, {kit::kLeft, {22, 4}, {84, 84}}, look.tint);
   row->_starIcon = &kit::Icon::Build(b, "PriceIcon", sprites::kStar, {kit::kLeft, {114, 4}, {64, 64}}, palette::kStar)
                         ->gameObject();
-  row->_costText = kit::Label::Build(b, "PriceText", "", {kit::kLeft, {184, 4}, {110, 80}},
-                                     {.size = style::kBody, .color = palette::kStar, .align = ui::TextAnchor::MiddleLeft});
+  row->_costText = FitPrice(kit::Label::Build(b, "PriceText", "", {kit::kLeft, {184, 4}, {110, 80}},
+                                              {.size = style::kBody, .color = palette::kStar, .align = ui::TextAnchor::MiddleLeft}));
   row->_adIcon = &AdOffer(b, {kit::kLeft, {104, 0}, {196, 100}});
   row->_UpgradeLevelText = kit::Label::Build(o, "Level", "", kit::Centred({0, 120}, {300, 80}),
                                              {.size = style::kHeader, .color = palette::kStar});
@@ -143,6 +151,7 @@ UpgradeInfo* ProgressionScreens::BuildUpgradeInfo(GameObject& canvasRoot) {
       kit::PillButton::Build(panel, "UpgradeInfoBuyButton", "", {{0.5f, 0}, {0, 70}, {460, 150}}, style::kPrimary);
   info->_cost = kit::PillButton::AddPrice(*buy, sprites::kStar, "", palette::kStar).amount;
   info->_cost->fontSize = static_cast<int>(style::kHeader);
+  FitPrice(info->_cost.get());
   ui::Button* back =
       kit::PillButton::Build(panel, "UpgradeInfoBackButton", "X", {{1, 1}, {50, 120}, {120, 120}}, style::kDanger);
   engine::Ref<UpgradeInfo> ref(info);
