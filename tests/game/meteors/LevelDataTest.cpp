@@ -158,8 +158,9 @@ float LevelHitPoints(const BombDataObject& band, const LevelBatch& batch, int le
   return total;
 }
 
-// The shipped bands must make a first level that is short and gentle, yet whose rocks
-// take several hits, and a long curve without cliffs in either the number of deaths
+// The shipped bands must make a first level that is short and gentle, whose rocks
+// fall within a few hits (a new player who reacts a quarter second late is otherwise
+// hit within seconds), and a long curve without cliffs in either the number of deaths
 // or the hit points; the selection here is the session's (index catches up at
 // level-ups).
 TEST(LevelBatchSize, BuiltInBandsRampSmoothly) {
@@ -179,11 +180,11 @@ TEST(LevelBatchSize, BuiltInBandsRampSmoothly) {
       EXPECT_LE(batch.killTarget, 8);
       MeteorHealth::Inputs newPlayer;
       const float a = static_cast<float>(MeteorHealth::LevelStrength(newPlayer));
-      // Every rock takes at least three hits and none more than ten.
+      // Every rock takes at least one hit and none more than four.
       for (const Bomb& b : band.bombs) {
         if (b.bombPercent == 0) continue;
-        EXPECT_GE(std::ceil(b.minNumPercent * a), 3.0f);
-        EXPECT_LE(b.maxNumPercent * a, 10.0f);
+        EXPECT_GE(std::ceil(b.minNumPercent * a), 1.0f);
+        EXPECT_LE(b.maxNumPercent * a, 4.0f);
       }
     } else {
       // No level asks for much more than the one before it.

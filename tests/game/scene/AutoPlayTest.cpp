@@ -200,11 +200,12 @@ TEST(AutoPlayRun, ClosesATestAdThatCoversThePlay) {
 // The human profile plays through the same finger: slower and rougher, but it fires and
 // kills; its own draws replay for a seed and differ between seeds.
 TEST(AutoPlayRun, TheHumanProfileKillsRocksAndReplaysItsSeed) {
-  const RunResult a = PlayHeadless(3, 15, true);
+  // Inside the first level (it lasts about 14 s), so the run is still on.
+  const RunResult a = PlayHeadless(3, 9, true);
   EXPECT_TRUE(a.started);
   EXPECT_GT(a.score, 0);
-  EXPECT_EQ(a, PlayHeadless(3, 15, true));
-  EXPECT_NE(a, PlayHeadless(3, 15)) << "the expert plays another run on the same seed";
+  EXPECT_EQ(a, PlayHeadless(3, 9, true));
+  EXPECT_NE(a, PlayHeadless(3, 9)) << "the expert plays another run on the same seed";
 }
 
 // Between levels the bot buys the cheapest upgrade its stars pay for; equal prices go
