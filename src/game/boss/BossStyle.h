@@ -34,14 +34,9 @@ inline constexpr float kSpeed = 0.12f;
 inline constexpr float kBob = 0.25f;
 inline constexpr float kRotorSpeed = 1800;
 inline constexpr float kOffset = 1.2f;
-// Low enough that the helicopter and its bar stay clear of the HUD's top bar.
+// Low enough that the helicopter stays clear of the HUD's top bar; its health is the
+// HUD's boss bar.
 inline constexpr float kFlightHeight = 1.8f;
-
-// The health bar above the helicopter.
-inline constexpr engine::Vec2 kBarSize{1.5f, 0.14f};
-inline constexpr float kBarY = 0.66f;
-inline constexpr Color kBarBack = Color::Hex(0x1B1B2F);
-inline constexpr Color kBarFill = Color::Hex(0xE53935);
 
 // Boss bombs: smaller than a rock, bouncing lower than a pickup.
 inline constexpr float kBombRadius = 0.32f;

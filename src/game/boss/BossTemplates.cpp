@@ -3,7 +3,6 @@
 #include "engine/GameObject.h"
 #include "engine/World.h"
 #include "game/boss/BossArt.h"
-#include "game/boss/BossHealthBar.h"
 #include "game/boss/BossStyle.h"
 #include "game/boss/EnemyHelicopterScript.h"
 #include "game/powerups/PowerupArt.h"
@@ -12,8 +11,6 @@
 #include "game/session/Tags.h"
 #include "physics/BoxCollider2D.h"
 #include "physics/Rigidbody2D.h"
-#include "render/BasicSprites.h"
-#include "render/SpriteAtlas.h"
 #include "render/SpriteRenderer.h"
 
 namespace game {
@@ -68,16 +65,6 @@ void BuildHelicopter(GameObject& root) {
   heli->_character = pilot;
   heli->_mainRotor = PowerupTemplates::BuildRotor(*model, bs::kRotorWidth, bs::kRotorY, bs::kOrder + 2);
 
-  GameObject* barObj = root.world().CreateGameObject("HealthBar", &root);
-  barObj->transform().SetLocalPosition({0, bs::kBarY});
-  const render::Sprite white = render::SpriteAtlas::Default().Find(render::sprites::kWhite);
-  const Vec2 frame{bs::kBarSize.x + 0.08f, bs::kBarSize.y + 0.08f};
-  Picture(*barObj, "Back", white, bs::kOrder + 3, frame)->color = bs::kBarBack;
-  render::SpriteRenderer* fill = Picture(*barObj, "Fill", white, bs::kOrder + 4, bs::kBarSize);
-  fill->color = bs::kBarFill;
-  auto* bar = barObj->AddComponent<BossHealthBar>();
-  bar->fill = fill;
-  bar->size = bs::kBarSize;
 }
 }  // namespace
 

@@ -4,6 +4,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/menus/BossWarning.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/HealthHearts.h"
 #include "game/menus/PowerupColumnFade.h"
@@ -218,6 +219,15 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
   waveScript->_group = waveGroup;
   wave->gameObject().SetActive(false);
   hud->_wavePanelScript = waveScript;
+
+  // The boss warning, under the top bar while the sky waits for the helicopter.
+  ui::RectTransform* warning = kit::Element(root, "BossWarningPanel", Centred({0, 420}, {900, 140}));
+  auto* warner = root.AddComponent<BossWarning>();
+  warner->_panel = &warning->gameObject();
+  warner->_group = warning->gameObject().AddComponent<ui::CanvasGroup>();
+  kit::LabelPill::Build(warning->gameObject(), "BossWarningText", BossWarning::kText, Centred({}, {900, 110}),
+                        {.size = style::kTitle, .color = style::kDanger});
+  warning->gameObject().SetActive(false);
   return hud;
 }
 

@@ -13,6 +13,7 @@
 #include "engine/World.h"
 #include "game/boss/BossTemplates.h"
 #include "game/boss/EnemyHelicopterScript.h"
+#include "game/menus/BossWarning.h"
 #include "game/meteors/Meteor.h"
 #include "game/meteors/MeteorSpawner.h"
 #include "game/meteors/MeteorTemplates.h"
@@ -28,6 +29,7 @@
 #include "physics/Collider2D.h"
 #include "physics/PhysicsWorld2D.h"
 #include "support/FreshGame.h"
+#include "ui/CanvasGroup.h"
 
 namespace game {
 namespace {
@@ -147,6 +149,49 @@ TEST_F(BossScene, ACrossingLastsOneOverItsSpeedDropsItsTrioAndComesBackOncePerDe
     was = now;
   }
   EXPECT_EQ(shows, 2);
+}
+
+// The sky stays empty for several seconds after a boss stage starts: the warning fills
+// that wait, pulsing, hides once the helicopter flies in, stays away for the rest of
+// the stage (the helicopter comes and goes) and returns with the next stage.
+TEST_F(BossScene, TheWarningShowsFromTheStageStartUntilTheHelicopterFirstFliesIn) {
+  engine::GameObject* panel = world.CreateGameObject("BossWarningPanel");
+  auto* warning = world.CreateGameObject("Warning")->AddComponent<BossWarning>();
+  warning->_panel = panel;
+  auto* group = panel->AddComponent<ui::CanvasGroup>();
+  warning->_group = group;
+  panel->SetActive(false);
+  Run(0.5f);
+  EXPECT_FALSE(panel->activeSelf()) << "no boss stage, no warning";
+
+  EnemyHelicopterScript* heli = StartStage();
+  ASSERT_NE(heli, nullptr);
+  world.Step(kStep);
+  EXPECT_TRUE(panel->activeSelf());
+  float faintest = 1, brightest = 0;
+  for (float t = 0; t < 1.0f; t += kStep) {
+    world.Step(kStep);
+    faintest = std::min(faintest, group->alpha);
+    brightest = std::max(brightest, group->alpha);
+  }
+  EXPECT_LT(faintest, 0.55f) << "it pulses";
+  EXPECT_GT(brightest, 0.9f);
+
+  ASSERT_TRUE(WaitShown(*heli, 10));
+  world.Step(kStep);
+  EXPECT_FALSE(panel->activeSelf()) << "the helicopter is here";
+  for (float t = 0; t < 30 && heli->gameObject().activeSelf(); t += kStep) world.Step(kStep);
+  ASSERT_FALSE(heli->gameObject().activeSelf());
+  Run(1);
+  EXPECT_FALSE(panel->activeSelf()) << "between crossings of the same stage";
+
+  gm->_bossLevelActive = false;
+  EventHandler::InvokeBossLevelStarted(false);
+  world.Step(kStep);
+  EXPECT_FALSE(panel->activeSelf()) << "the stage is over";
+  StartStage();
+  world.Step(kStep);
+  EXPECT_TRUE(panel->activeSelf()) << "the next stage warns again";
 }
 
 TEST_F(BossScene, BossBombsFallOnlyFromLevelTenWithLessThanHalfTheHealthLeft) {
