@@ -18,7 +18,7 @@ class BossWarning : public engine::Behaviour {
   static constexpr const char* kText = "BOSS INCOMING";
   // Pulses a second, and the faintest alpha of a pulse.
   static constexpr float kPulseRate = 1.5f;
-  static constexpr float kFaintest = 0.45f;
+  static constexpr float kFaintest = 0.6f;
 
   engine::Ref<engine::GameObject> _panel;
   engine::Ref<ui::CanvasGroup> _group;

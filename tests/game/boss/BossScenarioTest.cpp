@@ -174,7 +174,7 @@ TEST_F(BossScene, TheWarningShowsFromTheStageStartUntilTheHelicopterFirstFliesIn
     faintest = std::min(faintest, group->alpha);
     brightest = std::max(brightest, group->alpha);
   }
-  EXPECT_LT(faintest, 0.55f) << "it pulses";
+  EXPECT_LT(faintest, 0.7f) << "it pulses";
   EXPECT_GT(brightest, 0.9f);
 
   ASSERT_TRUE(WaitShown(*heli, 10));
