@@ -139,6 +139,8 @@ void MenuScreens::SetFactory(MenuType type, Factory factory) {
   Factories()[static_cast<size_t>(index)] = std::move(factory);
 }
 
+void MenuScreens::ClearFactories() { Factories().fill(nullptr); }
+
 engine::GameObject& MenuScreens::ScreenRoot(engine::GameObject& canvasRoot, MenuType type) {
   return kit::Filling(canvasRoot, std::string(MenuTypeName(type)) + "Screen")->gameObject();
 }

@@ -28,6 +28,8 @@ class MenuScreens {
   // with _type set; inactive screens are fine (the controller hides them anyway).
   using Factory = std::function<Menu*(engine::GameObject& canvasRoot)>;
   static void SetFactory(MenuType type, Factory factory);
+  // Every screen back to its stand-in (a fresh process starts so).
+  static void ClearFactories();
 
   // The whole menu layer; the controller is created last inside one assembly so every
   // screen exists when it registers them. Call inside the scene builder.
