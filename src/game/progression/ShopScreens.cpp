@@ -141,7 +141,7 @@ void RegisterSkinButton(engine::World& world) {
     auto* button = root.AddComponent<ui::Button>();
     auto* skin = root.AddComponent<TankSkinObject>();
     skin->_bg = bg;
-    skin->_selected = kit::Icon::Find(sprites::kPanel);
+    skin->_selected = kit::Icon::Find(sprites::kPanelRimmed);
     skin->_disSelected = kit::Icon::Find(sprites::kPanelFlat);
     skin->_skinBtn = button;
     skin->_icon = kit::Icon::Build(root, "Icon", sprites::kWhite, {kCentre, {0, 30}, {200, 200}});

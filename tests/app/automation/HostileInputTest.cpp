@@ -252,6 +252,9 @@ TEST_F(HostileInput, EveryRunEndsWithItsStatus) {
                EXPECT_EQ(r["store"]["GAME_PLAYED"]["value"], kIntMax) << "saturated, not wrapped";
              },
              "--set GAME_PLAYED:int=2147483647"),
+      // Stored indexes past their tables read as the first entry.
+      BotRow("an equipped tank past the tank table", [](const Seeds&) {}, nullptr, {}, "--set tank_index:int=9"),
+      BotRow("a selected theme without a background", [](const Seeds&) {}, nullptr, {}, "--set SELECTED_THEME:int=99"),
       BotRow("a saved level at the 32-bit limit",
              [](const Seeds& s) {
                s.Store("SAVED_STATE", R"({"level":2147483647,"health":2,"score":0,"scoreEarnedByBoss":0})");
