@@ -121,6 +121,22 @@ TEST_F(HostLoopTest, TheFrameEndsTheRun) {
   EXPECT_FALSE(loop.Step());
 }
 
+// Run steps until a frame ends the run, finishes once after that last frame and
+// answers the finish's status.
+TEST_F(HostLoopTest, RunStepsUntilTheEndThenFinishesOnce) {
+  HostLoop loop(world_, Windowed(), [this](float dt) {
+    dts_.push_back(dt);
+    return dts_.size() < 3;
+  });
+  std::vector<size_t> framesAtFinish;
+  const int status = loop.Run([&] {
+    framesAtFinish.push_back(dts_.size());
+    return 7;
+  });
+  EXPECT_EQ(status, 7);
+  EXPECT_EQ(framesAtFinish, std::vector<size_t>{3});
+}
+
 TEST_F(HostLoopTest, ResizeReachesTheHost) {
   int resized = 0;
   HostLoop loop = Loop(Windowed(), [&] { ++resized; });
