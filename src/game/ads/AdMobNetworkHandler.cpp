@@ -224,7 +224,7 @@ void AdMobNetworkHandler::DestroyBannerAd() {
 
 void AdMobNetworkHandler::ShowAppOpenAd(AdTypeEnum) {
   const AdTypeEnum placement = AdTypeEnum::AppOpenAd;
-  Load(Format::AppOpen, placement, [this, placement](const SimulatedAdNetwork::Error* e) {
+  Load(Format::AppOpen, placement, [this](const SimulatedAdNetwork::Error* e) {
     // Only a real ad is shown: a load that brought none is a failure.
     if (e || !_sdk.HasLoaded(Format::AppOpen, IdOf(placement))) {
       _callBack.OnAdLoadFailed(kNetwork, placement,
@@ -236,15 +236,15 @@ void AdMobNetworkHandler::ShowAppOpenAd(AdTypeEnum) {
     _appOpen = true;
     _callBack.OnAdShowStart(kNetwork, AdType::AppOpen, placement, "App Open ad start showing.");
     SimulatedAdNetwork::ShowListener events;
-    events.opened = [this, placement] {
+    events.opened = [this] {
       _callBack.OnAdShow(kNetwork, AdType::AppOpen, placement, "App open ad full screen content opened");
     };
-    events.closed = [this, placement](bool) {
+    events.closed = [this](bool) {
       _appOpen = false;
       _callBack.OnAdShowComplete(kNetwork, placement, "App open ad full screen content closed.");
       _callBack.OnAdClose(kNetwork, placement, "App open ad full screen content closed.");
     };
-    events.failed = [this, placement](const SimulatedAdNetwork::Error& err) {
+    events.failed = [this](const SimulatedAdNetwork::Error& err) {
       _callBack.OnAdShowFailed(kNetwork, placement,
                                engine::Format("App open ad failed to open full screen content with error : {0}", ErrorText(err)));
       _appOpen = false;

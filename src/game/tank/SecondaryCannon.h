@@ -1,6 +1,7 @@
 #pragma once
 // The second tank that tank 0 gains at its last special upgrade: it mirrors the tank
 // about the screen's centre line, fires its own gun, and has 5 hit points of its own.
+#include <array>
 #include <string>
 
 #include "engine/Behaviour.h"

@@ -1,7 +1,10 @@
 #include "platform/net/RemoteConfig.h"
 
 #include <array>
+#include <cctype>
+#include <cerrno>
 #include <charconv>
+#include <cstdlib>
 #include <string_view>
 #include <utility>
 
@@ -29,6 +32,24 @@ bool ParseWhole(const std::string& text, T& out) {
   return ec == std::errc() && ptr == end && first != end;
 }
 
+// Reals in from_chars's general form (no leading space, one leading '+' at most, no
+// hexadecimal; exponents and spelled infinities allowed), converted by strtod: the
+// browser build's C++ library has no from_chars for reals.
+bool ParseReal(const std::string& text, double& out) {
+  const char* first = text.c_str();
+  if (*first == '+') ++first;
+  const char* digits = *first == '-' ? first + 1 : first;
+  if (*digits == '\0' || *digits == '+' || std::isspace(static_cast<unsigned char>(*digits)) ||
+      (digits[0] == '0' && (digits[1] == 'x' || digits[1] == 'X')))
+    return false;
+  errno = 0;
+  char* end = nullptr;
+  const double d = std::strtod(first, &end);
+  if (errno == ERANGE || end != text.c_str() + text.size()) return false;
+  out = d;
+  return true;
+}
+
 const char* OutcomeName(HttpResult::Outcome o) {
   switch (o) {
     case HttpResult::Outcome::Ok: return "success";
@@ -48,7 +69,7 @@ int64_t RemoteConfig::Value::LongValue() const {
 
 double RemoteConfig::Value::DoubleValue() const {
   double v = 0;
-  if (!ParseWhole(text_, v)) throw CannotRead(text_, "a number");
+  if (!ParseReal(text_, v)) throw CannotRead(text_, "a number");
   return v;
 }
 

@@ -40,6 +40,12 @@ TEST(RemoteConfigValueTest, TextConvertsToEachKindOrThrows) {
       {" 1", std::nullopt, std::nullopt, std::nullopt},
       {"1 ", std::nullopt, std::nullopt, std::nullopt},
       {"99999999999999999999", std::nullopt, 1e20, std::nullopt},
+      {"0x10", std::nullopt, std::nullopt, std::nullopt},
+      {"-0X1p3", std::nullopt, std::nullopt, std::nullopt},
+      {"1e999", std::nullopt, std::nullopt, std::nullopt},
+      {"++1", std::nullopt, std::nullopt, std::nullopt},
+      {"+ 1", std::nullopt, std::nullopt, std::nullopt},
+      {"-1.5e-2", std::nullopt, -0.015, std::nullopt},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
