@@ -14,6 +14,7 @@
 
 #include "engine/CrashReporter.h"
 #include "engine/Log.h"
+#include "platform/store/StoreSync.h"
 
 namespace platform {
 namespace {
@@ -314,7 +315,10 @@ void PrefStore::SetString(std::string_view key, std::string_view value) {
 
 bool PrefStore::Flush(FlushMode mode) {
   if (dirty_.empty()) return true;
-  if (db_ && !Write(mode)) return false;
+  if (db_) {
+    if (!Write(mode)) return false;
+    StoreSync::AfterWrite();
+  }
   for (const std::string* key : dirty_) values_.find(*key)->second.dirty = false;
   dirty_.clear();
   return true;
