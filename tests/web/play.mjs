@@ -27,6 +27,7 @@ const kPhone = { width: 412, height: 915 };
 const kDesktop = { width: 1440, height: 900 };
 const colours = {
   play: [0x43, 0xa0, 0x47],  // the primary button
+  upgrades: [0x8e, 0x24, 0xaa],  // the premium button
   rocks: [[0x7e, 0xd9, 0x57], [0x4f, 0xc3, 0xf7], [0xff, 0xa7, 0x26], [0xef, 0x53, 0x50]],
   track: [0x37, 0x47, 0x4f],
 };
@@ -122,12 +123,62 @@ async function playButton(page) {
   return { x, y, box: [x - w / 2, y - h / 2, w, h] };
 }
 
+// The bands of rows where a colour fills at least `least` pixels of a row, top down,
+// each with its middle: where the buttons of that colour are.
+async function bands(page, png, colour, least = 30) {
+  return page.evaluate(async ({ data, colour, least }) => {
+    const img = new Image();
+    img.src = 'data:image/png;base64,' + data;
+    await img.decode();
+    const c = document.createElement('canvas');
+    c.width = img.width;
+    c.height = img.height;
+    const g = c.getContext('2d');
+    g.drawImage(img, 0, 0);
+    const px = g.getImageData(0, 0, c.width, c.height).data;
+    const found = [];
+    let band = null;
+    for (let y = 0; y < c.height; y++) {
+      let n = 0, sx = 0;
+      for (let x = 0; x < c.width; x++) {
+        const i = 4 * (y * c.width + x);
+        if (Math.abs(px[i] - colour[0]) + Math.abs(px[i + 1] - colour[1]) + Math.abs(px[i + 2] - colour[2]) < 24) {
+          n++;
+          sx += x;
+        }
+      }
+      if (n >= least) {
+        if (!band) found.push(band = { top: y, bottom: y, sx: 0, n: 0 });
+        band.bottom = y;
+        band.sx += sx;
+        band.n += n;
+      } else {
+        band = null;
+      }
+    }
+    return found.map((b) => ({ x: b.sx / b.n, y: (b.top + b.bottom) / 2, height: b.bottom - b.top + 1 }));
+  }, { data: png.toString('base64'), colour, least });
+}
+
 // A press and its release in the same frame are no tap for the game: a finger rests
 // a moment.
-async function tap(page, fx, fy) {
-  const p = await onCanvas(page, fx, fy);
-  await page.mouse.click(p.x, p.y, { delay: 100 });
-  await page.waitForTimeout(600);
+async function tap(page, x, y) {
+  await page.mouse.click(x, y, { delay: 100 });
+  await page.waitForTimeout(700);
+}
+
+// Buys the first upgrade with stars: UPGRADES (the purple button under PLAY), the
+// topmost green price, then the back key home.
+async function buyAnUpgrade(page, play) {
+  const home = (await bands(page, await page.screenshot(), colours.upgrades)).filter((b) => b.y > play.y);
+  if (!check(home.length > 0, 'the home screen has its UPGRADES button under PLAY')) return;
+  await tap(page, home[0].x, home[0].y);
+  const prices = (await bands(page, await page.screenshot({ path: path.join(outDir, 'upgrades.png') }), colours.play))
+    .filter((b) => b.height > 20);
+  if (!check(prices.length > 0, 'the upgrades show their prices')) return;
+  await tap(page, prices[0].x, prices[0].y);
+  await page.keyboard.press('Escape');
+  await page.waitForTimeout(700);
 }
 
 async function openGame(page, query = '') {
@@ -172,10 +223,9 @@ async function play(browser) {
   // One upgrade bought with stars (UPGRADES, the first row's price, CLOSE), so the
   // stars differ from a new game's; then PLAY, and the finger down in the lower screen,
   // sweeping side to side for 10 s.
-  await tap(page, 0.5, 0.712);
-  await tap(page, 0.74, 0.266);
-  await tap(page, 0.5, 0.82);
-  await tap(page, 0.5, 1 - 0.42);
+  await buyAnUpgrade(page, home.play);
+  await waitForHome(page, 'home-after-upgrade.png');
+  await tap(page, home.play.x, home.play.y);
   const y = kPhone.height * 0.85;
   await page.mouse.move(kPhone.width * 0.5, y);
   await page.mouse.down();
@@ -237,7 +287,7 @@ async function measure(browser) {
     const context = await browser.newContext({ viewport });
     const page = await context.newPage();
     const t0 = Date.now();
-    await openGame(page, '?test-mode');
+    await openGame(page);
     const home = await waitForHome(page, `home-${name}.png`);
     console.log(`figure: ${name} ${viewport.width}x${viewport.height}: home screen after ${Date.now() - t0} ms` +
       ` (first frame ${(await page.evaluate(() => Module.veltraxFrames.firstFrameMs)).toFixed(0)} ms), PLAY ${(100 * home.green).toFixed(0)} % green`);
