@@ -6,6 +6,7 @@
 #include "engine/World.h"
 #include "game/meteors/BlastBurst.h"
 #include "game/meteors/ComboText.h"
+#include "game/meteors/HitSpark.h"
 #include "game/meteors/MeteorBlast.h"
 #include "game/meteors/MeteorStyle.h"
 #include "render/Camera.h"
@@ -58,6 +59,19 @@ void EffectsManager::ShowBlastEffect(float scale, const engine::Transform& posit
     if (BlastBurst* burst = visual->GetComponent<BlastBurst>()) burst->tint = tint;
   }
   go.SetActive(true);
+}
+
+void EffectsManager::ShowHitSpark(engine::Vec2 at, engine::Vec2 away, engine::Color tint) {
+  HitSpark* spark = FindIdle(_sparks);
+  if (!spark) {
+    if (!world().HasTemplate(_hitSparkPrefab)) return;
+    engine::GameObject* go = world().Instantiate(_hitSparkPrefab, &gameObject());
+    go->SetActive(false);
+    spark = go->GetComponent<HitSpark>();
+    if (!spark) return;
+    _sparks.emplace_back(spark);
+  }
+  spark->Play(at, away, tint);
 }
 
 void EffectsManager::AdvanceCombo(engine::Vec2 at) {

@@ -1,5 +1,5 @@
 #pragma once
-// The scene's death effects: pooled blasts, the combo counter with its compliments, and
+// The scene's hit and death effects: pooled hit sparks and blasts, the combo counter with its compliments, and
 // the short screen shake of the big rocks. One per scene.
 #include <string>
 #include <vector>
@@ -17,6 +17,7 @@ namespace game {
 
 class MeteorBlast;
 class ComboText;
+class HitSpark;
 
 class EffectsManager : public engine::Behaviour {
  public:
@@ -35,11 +36,14 @@ class EffectsManager : public engine::Behaviour {
 
   std::string _blastPrefab = "MeteorBlast";
   std::string _comboTextPrefab = "ComboText";
+  std::string _hitSparkPrefab = "HitSpark";
   int comboCount = 0;
 
   // A pooled blast at the transform's position, its first child scaled to `scale`,
   // shards tinted with `tint`.
   void ShowBlastEffect(float scale, const engine::Transform& positionAndScale, engine::Color tint = kNeutralBlast);
+  // A pooled hit spark at `at`, thrown toward `away`, in `tint` (the rock's colour).
+  void ShowHitSpark(engine::Vec2 at, engine::Vec2 away, engine::Color tint);
   // Every death: from the third in a row, a compliment rises at the dying rock.
   void AdvanceCombo(engine::Vec2 at);
   // A rock touched the ground, the tank or the secondary tank.
@@ -52,6 +56,7 @@ class EffectsManager : public engine::Behaviour {
  private:
   std::vector<engine::Ref<MeteorBlast>> _blasts;
   std::vector<engine::Ref<ComboText>> _comboTexts;
+  std::vector<engine::Ref<HitSpark>> _sparks;
   engine::Tween _shake;
 };
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <climits>
+#include <cmath>
 
 #include "engine/CoroutineWaits.h"
 #include "engine/GameObject.h"
@@ -162,6 +163,17 @@ void Meteor::RedrawNumber() {
   if (!t || health == _shownHealth) return;
   _shownHealth = health;
   t->text = Utils::ConvertNumber(health);
+}
+
+void Meteor::ShowHitSpark(engine::Vec2 from) {
+  EffectsManager* fx = EffectsManager::Instance;
+  if (!fx) return;
+  const engine::Vec2 centre = transform().position();
+  engine::Vec2 away = from - centre;
+  const float length = std::sqrt(away.x * away.x + away.y * away.y);
+  away = length > 0 ? away * (1.0f / length) : engine::Vec2{0, -1};
+  const float radius = meteor_style::HitRadius(_category) * transform().lossyScale().x;
+  fx->ShowHitSpark(centre + away * radius, away, meteor_style::ColorOf(_category));
 }
 
 void Meteor::TakeDamage(int damage) {
@@ -350,9 +362,11 @@ void Meteor::OnTriggerEnter2D(engine::GameObject& other) {
     if (fx) fx->ResetCombo();
     Die(false);
   } else if (tag == tags::kMissile) {
+    const engine::Vec2 from = other.transform().position();
     MeteorBullets::RecycleBullet(other);
     SoundController::PlaySound(AudioType::BulletStrike);
     TakeDamage(MeteorBullets::BulletDamage());
+    if (!Destroyed) ShowHitSpark(from);
   } else if (tag == tags::kSideMissile) {
     SoundController::PlaySound(AudioType::BulletStrike);
     TakeDamage(health);

@@ -103,6 +103,8 @@ class Meteor : public engine::Behaviour {
   void Stun();
   void ReleaseStun();
   void ShowHitFlash();
+  // Chips fly from the point of the outline facing `from` (where the bullet was).
+  void ShowHitSpark(engine::Vec2 from);
   void Freeze();
   void Unfreeze();
   engine::Coroutine EntryAfterFrame();

@@ -10,6 +10,7 @@
 #include "game/meteors/ComboText.h"
 #include "game/meteors/DustPuff.h"
 #include "game/meteors/EffectsManager.h"
+#include "game/meteors/HitSpark.h"
 #include "game/meteors/MeteorArt.h"
 #include "game/meteors/MeteorBlast.h"
 #include "game/meteors/MeteorFissionable.h"
@@ -129,6 +130,15 @@ void BuildBlast(GameObject& root) {
   root.SetActive(false);
 }
 
+void BuildHitSpark(GameObject& root) {
+  auto* spark = root.AddComponent<HitSpark>();
+  const render::Sprite chip = MeteorArt::Get(MeteorArt::kShard);
+  for (auto& c : spark->chips) c = AddSprite(root, "Chip", chip, kBlastOrder + 1);
+  // Chips a third of a blast shard's size.
+  root.transform().SetLocalScale({0.35f, 0.35f});
+  root.SetActive(false);
+}
+
 void BuildComboText(GameObject& root) {
   // Bright words with the dark outline every shape has.
   auto* text = root.AddComponent<render::TextRenderer>("", ComboText::kTextSize, kComboOrder);
@@ -155,6 +165,7 @@ void RegisterMeteorTemplates(engine::World& world) {
   world.RegisterTemplate("Star", BuildStar);
   world.RegisterTemplate("MeteorBlast", BuildBlast);
   world.RegisterTemplate("ComboText", BuildComboText);
+  world.RegisterTemplate("HitSpark", BuildHitSpark);
   world.RegisterTemplate("DustPuff", BuildDustPuff);
   world.RegisterTemplate("MeteorSpawner", [](GameObject& root) { root.AddComponent<MeteorSpawner>(); });
   world.RegisterTemplate("EffectsManager", [](GameObject& root) { root.AddComponent<EffectsManager>(); });

@@ -20,9 +20,12 @@
 #include "engine/World.h"
 #include "game/meteors/ComboText.h"
 #include "game/meteors/EffectsManager.h"
+#include "game/meteors/HitSpark.h"
 #include "game/meteors/Meteor.h"
+#include "game/meteors/MeteorBullets.h"
 #include "game/meteors/MeteorHud.h"
 #include "game/meteors/MeteorSpawner.h"
+#include "game/meteors/MeteorStyle.h"
 #include "game/meteors/MeteorTemplates.h"
 #include "game/meteors/Star.h"
 #include "game/meteors/WavePanelScript.h"
@@ -39,6 +42,7 @@
 #include "physics/PhysicsWorld2D.h"
 #include "physics/Rigidbody2D.h"
 #include "render/RenderComponent.h"
+#include "render/SpriteRenderer.h"
 #include "render/TextRenderer.h"
 #include "support/FreshGame.h"
 #include "ui/CanvasGroup.h"
@@ -447,6 +451,42 @@ TEST_F(MeteorScene, SawsAndSpecialMissilesTakeWhatTheirRulesSay) {
     if (rock) world.Destroy(&rock->gameObject());
     world.Step(kStep);
   }
+}
+
+// A bullet that does not kill throws a spark in the rock's colour from the point of the
+// outline facing the bullet, which goes after a fifth of a second; a killing bullet
+// leaves it to the blast.
+TEST_F(MeteorScene, ABulletThatDoesNotKillThrowsASparkFromWhereItStruck) {
+  world.Instantiate("EffectsManager");
+  ASSERT_NE(EffectsManager::Instance, nullptr);
+  const auto sparks = [this] {
+    std::vector<engine::GameObject*> shown;
+    for (const auto& c : EffectsManager::Instance->gameObject().children())
+      if (c->GetComponent<HitSpark>() && c->activeSelf()) shown.push_back(c.get());
+    return shown;
+  };
+  Meteor* rock = Rock(BombName::Medium, 5);
+  rock->transform().SetPosition({0.5f, 1.0f});
+  engine::GameObject* bullet = Tagged("missile");
+  bullet->transform().SetPosition({0.5f, 0.0f});
+  rock->OnTriggerEnter2D(*bullet);
+  ASSERT_EQ(sparks().size(), 1u);
+  engine::GameObject* spark = sparks()[0];
+  const float edge = meteor_style::HitRadius(BombName::Medium) * rock->transform().lossyScale().x;
+  EXPECT_NEAR(spark->transform().position().x, 0.5f, 1e-4f);
+  EXPECT_NEAR(spark->transform().position().y, 1.0f - edge, 1e-4f) << "the rock's underside";
+  const auto* chip = spark->GetComponentInChildren<render::SpriteRenderer>();
+  ASSERT_NE(chip, nullptr);
+  EXPECT_EQ(chip->color.WithAlpha(1), meteor_style::ColorOf(BombName::Medium));
+  Run(HitSpark::kLife + 2 * kStep);
+  EXPECT_TRUE(sparks().empty());
+
+  bullet = Tagged("missile");
+  bullet->transform().SetPosition({0.5f, 0.0f});
+  engine::Ref<Meteor> last = Rock(BombName::Small, MeteorBullets::BulletDamage());
+  last->OnTriggerEnter2D(*bullet);
+  EXPECT_TRUE(last->HasDied());
+  EXPECT_TRUE(sparks().empty()) << "a kill shows the blast, not a spark";
 }
 
 // Only a level ExtraLarge (79 in 100) and a level Large (49 in 100) drop pickups, and
