@@ -31,6 +31,20 @@ T* FindIdle(std::vector<engine::Ref<T>>& pool) {
   return idle;
 }
 
+// An idle item of the pool, or a new hidden one made from `prefab` under `owner` and
+// added to the pool; null when the template is missing or lacks the component.
+template <class T>
+T* TakeFromPool(std::vector<engine::Ref<T>>& pool, const std::string& prefab, engine::GameObject& owner) {
+  if (T* idle = FindIdle(pool)) return idle;
+  engine::World& world = owner.world();
+  if (!world.HasTemplate(prefab)) return nullptr;
+  engine::GameObject* go = world.Instantiate(prefab, &owner);
+  go->SetActive(false);
+  T* item = go->GetComponent<T>();
+  if (item) pool.emplace_back(item);
+  return item;
+}
+
 }  // namespace
 
 void EffectsManager::Awake() {
@@ -42,16 +56,9 @@ void EffectsManager::OnDestroy() {
 }
 
 void EffectsManager::ShowBlastEffect(float scale, const engine::Transform& positionAndScale, engine::Color tint) {
-  MeteorBlast* blast = FindIdle(_blasts);
-  if (!blast) {
-    if (!world().HasTemplate(_blastPrefab)) return;
-    engine::GameObject* go = world().Instantiate(_blastPrefab, &gameObject());
-    go->SetActive(false);
-    blast = go->GetComponent<MeteorBlast>();
-    if (!blast) return;
-    blast->pooled = true;
-    _blasts.emplace_back(blast);
-  }
+  MeteorBlast* blast = TakeFromPool(_blasts, _blastPrefab, gameObject());
+  if (!blast) return;
+  blast->pooled = true;
   engine::GameObject& go = blast->gameObject();
   go.transform().SetPosition(positionAndScale.position());
   if (engine::GameObject* visual = go.GetChild(0)) {
@@ -62,30 +69,14 @@ void EffectsManager::ShowBlastEffect(float scale, const engine::Transform& posit
 }
 
 void EffectsManager::ShowHitSpark(engine::Vec2 at, engine::Vec2 away, engine::Color tint) {
-  HitSpark* spark = FindIdle(_sparks);
-  if (!spark) {
-    if (!world().HasTemplate(_hitSparkPrefab)) return;
-    engine::GameObject* go = world().Instantiate(_hitSparkPrefab, &gameObject());
-    go->SetActive(false);
-    spark = go->GetComponent<HitSpark>();
-    if (!spark) return;
-    _sparks.emplace_back(spark);
-  }
-  spark->Play(at, away, tint);
+  if (HitSpark* spark = TakeFromPool(_sparks, _hitSparkPrefab, gameObject())) spark->Play(at, away, tint);
 }
 
 void EffectsManager::AdvanceCombo(engine::Vec2 at) {
   ++comboCount;
   if (comboCount < 3) return;
-  ComboText* text = FindIdle(_comboTexts);
-  if (!text) {
-    if (!world().HasTemplate(_comboTextPrefab)) return;
-    engine::GameObject* go = world().Instantiate(_comboTextPrefab, &gameObject());
-    go->SetActive(false);
-    text = go->GetComponent<ComboText>();
-    if (!text) return;
-    _comboTexts.emplace_back(text);
-  }
+  ComboText* text = TakeFromPool(_comboTexts, _comboTextPrefab, gameObject());
+  if (!text) return;
   const Compliment& c = kCompliments[engine::Random::Range(0, 5)];
   text->Show(c.text, c.color, at);
 }
