@@ -14,6 +14,7 @@
 #include "game/progression/Costs.h"
 #include "game/scene/AutoPlayer.h"
 #include "game/scene/AutoStart.h"
+#include "game/scene/UpgradeChoiceCases.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
 #include "support/SceneFixture.h"
@@ -212,12 +213,7 @@ TEST(AutoPlayRun, TheHumanProfileKillsRocksAndReplaysItsSeed) {
 // to damage first and power missiles last.
 TEST(AutoPlayerShopping, ChoosesTheCheapestAffordableUpgrade) {
   testing_support::FreshGame fresh;
-  struct Case {
-    std::array<int, 6> prices;  // BULLET, HEALTH, FREEZETIME, BULLETTIME, SHIELDTIME, BULLETDAMAGE
-    int stars;
-    std::optional<UpgradeType> choice;
-  };
-  const Case cases[] = {
+  const UpgradeChoiceCase cases[] = {
       {{150, 150, 150, 150, 150, 150}, 150, UpgradeType::BULLETDAMAGE},
       {{150, 150, 150, 150, 150, 172}, 200, UpgradeType::BULLET},
       {{172, 150, 150, 150, 150, 172}, 200, UpgradeType::HEALTH},
@@ -226,11 +222,7 @@ TEST(AutoPlayerShopping, ChoosesTheCheapestAffordableUpgrade) {
       {{300, 200, 900, 900, 900, 250}, 260, UpgradeType::HEALTH},
       {{150, 150, 150, 150, 150, 150}, 149, std::nullopt},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.stars);
-    for (int t = 0; t < 6; ++t) Costs::SetCost(static_cast<UpgradeType>(t), c.prices[static_cast<size_t>(t)]);
-    EXPECT_EQ(AutoPlayer::CheapestUpgrade(c.stars), c.choice);
-  }
+  ExpectUpgradeChoices(cases, AutoPlayer::CheapestUpgrade);
 }
 
 }  // namespace

@@ -8,8 +8,8 @@
 #include <optional>
 #include <vector>
 
-#include "game/progression/Costs.h"
 #include "game/scene/HumanProfile.h"
+#include "game/scene/UpgradeChoiceCases.h"
 #include "support/FreshGame.h"
 
 namespace game::test {
@@ -123,12 +123,7 @@ TEST(HumanProfileChoices, RevivesFreeOnceAnAttemptThenGivesUp) {
 // leaves the powerup durations alone even when they are cheaper.
 TEST(HumanProfileChoices, BuysTheCheapestUsefulUpgrade) {
   testing_support::FreshGame fresh;
-  struct Case {
-    std::array<int, 6> prices;  // BULLET, HEALTH, FREEZETIME, BULLETTIME, SHIELDTIME, BULLETDAMAGE
-    int stars;
-    std::optional<UpgradeType> choice;
-  };
-  const Case cases[] = {
+  const UpgradeChoiceCase cases[] = {
       {{150, 150, 150, 150, 150, 150}, 150, UpgradeType::BULLETDAMAGE},
       {{150, 150, 150, 150, 150, 172}, 200, UpgradeType::BULLET},
       {{172, 150, 150, 150, 150, 172}, 200, UpgradeType::HEALTH},
@@ -136,11 +131,7 @@ TEST(HumanProfileChoices, BuysTheCheapestUsefulUpgrade) {
       {{300, 200, 10, 10, 10, 250}, 260, UpgradeType::HEALTH},
       {{300, 400, 10, 10, 10, 250}, 320, UpgradeType::BULLETDAMAGE},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.stars);
-    for (int t = 0; t < 6; ++t) Costs::SetCost(static_cast<UpgradeType>(t), c.prices[static_cast<size_t>(t)]);
-    EXPECT_EQ(HumanProfile::CasualUpgrade(c.stars), c.choice);
-  }
+  ExpectUpgradeChoices(cases, HumanProfile::CasualUpgrade);
 }
 
 }  // namespace
