@@ -11,6 +11,7 @@
 #include "game/outcome/ReviveMenuOld.h"
 #include "game/outcome/RewardMultiplier.h"
 #include "game/retention/DailyTaskMenu.h"
+#include "game/retention/FreeGift.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -407,6 +408,11 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
       if (auto* old = ScreenOf<ReviveMenuOld>(MenuType::OldRevive)) old->CallbackOnStarsOnGameOver();
       return;
     case AdTypeEnum::RewardedForFreeGift:
+      // The gift is taken, and its timer restarted, when the ad completes; without the
+      // home screen's gift there is nothing to give.
+      if (GameManager* gm = GameManager::Instance)
+        if (FreeGift* gift = gm->GetFreeGift()) gift->FreeGiftCallback();
+      return;
     case AdTypeEnum::RewardedForPowerupPostLevel:
     case AdTypeEnum::RewardedForBossDefeat:
       // The free gift and the boss-win panel come with their own screens.

@@ -1,15 +1,19 @@
 #include "game/retention/RetentionScreens.h"
 
+#include <iterator>
 #include <string>
 
 #include "engine/GameObject.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
+#include "game/menus/Timer.h"
 #include "game/menus/MenuType.h"
+#include "game/menus/kit/Badge.h"
 #include "game/menus/kit/Counter.h"
 #include "game/menus/kit/Icon.h"
 #include "game/menus/kit/KitStyle.h"
 #include "game/menus/kit/Label.h"
+#include "game/menus/kit/LabelPill.h"
 #include "game/menus/kit/Panel.h"
 #include "game/menus/kit/PillButton.h"
 #include "game/menus/kit/PopMotion.h"
@@ -19,9 +23,14 @@
 #include "game/retention/DailyRewardItem.h"
 #include "game/retention/DailyRewardMenu.h"
 #include "game/retention/DailyRewardPopUp.h"
+#include "game/retention/FreeGift.h"
+#include "game/retention/FreeGiftAnim.h"
+#include "game/retention/FreeGiftPopup.h"
 #include "game/retention/ScaleAnimationDailyReward.h"
 #include "render/BasicSprites.h"
+#include "render/Painter.h"
 #include "render/Palette.h"
+#include "render/SpriteAtlas.h"
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
@@ -40,6 +49,8 @@ namespace style = kit::style;
 constexpr int kCalendarDays = 7;
 constexpr Vec2 kCardSize{270, 330};
 constexpr const char* kTickSprite = "tick";
+constexpr const char* kGiftBoxSprite = "gift_box";
+constexpr const char* kGiftLidSprite = "gift_lid";
 const engine::Color kClaimedVeil = palette::Shade(palette::kPanel, 0.5f).WithAlpha(0.93f);
 
 // A box on a panel that takes the tap itself: a reward card.
@@ -113,7 +124,82 @@ void ClaimPopup(GameObject& root, DailyRewardPopUp& logic, DailyRewardMenu& menu
   veil->gameObject().SetActive(false);
 }
 
+// The gift box of the free gift popup, in two pieces: the body and the lid that flies off.
+void RegisterGiftBox() {
+  render::SpriteAtlas& atlas = render::SpriteAtlas::Default();
+  if (atlas.Find(kGiftBoxSprite).valid()) return;
+  const engine::Color body = style::kPremium, ribbon = palette::kMedalGold;
+  atlas.Register(kGiftBoxSprite, 192, 160, [=](render::Painter& p) {
+    p.FillOutlined(render::Shape::RoundedRect({12, 8, 168, 144}, 14), body, p.Outline());
+    p.FillOutlined(render::Shape::RoundedRect({80, 8, 32, 144}, 4), ribbon, p.Outline(0.6f));
+  });
+  atlas.Register(kGiftLidSprite, 224, 112, [=](render::Painter& p) {
+    p.FillOutlined(render::Shape::Ellipse({84, 30}, {30, 22}), ribbon, p.Outline(0.6f));
+    p.FillOutlined(render::Shape::Ellipse({140, 30}, {30, 22}), ribbon, p.Outline(0.6f));
+    p.FillOutlined(render::Shape::RoundedRect({6, 46, 212, 60}, 14), palette::Shade(body, 0.85f), p.Outline());
+    p.FillOutlined(render::Shape::RoundedRect({94, 46, 36, 60}, 4), ribbon, p.Outline(0.6f));
+  });
+}
+
 }  // namespace
+
+Menu* RetentionScreens::BuildFreeGift(GameObject& canvasRoot) {
+  RegisterGiftBox();
+  GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::FreeGift);
+  auto* popup = root.AddComponent<FreeGiftPopup>();
+  popup->_type = MenuType::FreeGift;
+  ui::Image* veil = kit::Scrim::Build(root);
+  veil->color = palette::Shade(palette::kPanel, 0.35f).WithAlpha(0.95f);
+  GameObject& stage = kit::Element(root, "Stage", kit::Centred({0, 80}, {1000, 1200}))->gameObject();
+  popup->_rays = kit::Icon::Build(stage, "Rays", sprites::kGlow, kit::Centred({0, 0}, {900, 900}), palette::kStar);
+  ui::RectTransform* sparkles = kit::Element(stage, "Particles", kit::Centred({}, {800, 800}));
+  const Vec2 at[] = {{-300, 180}, {280, 220}, {-220, -160}, {320, -120}, {0, 330}, {-360, 20}, {360, 40}};
+  for (size_t i = 0; i < std::size(at); ++i)
+    kit::Icon::Build(sparkles->gameObject(), "Sparkle" + std::to_string(i), sprites::kStar,
+                     kit::Centred(at[i], Vec2{60, 60} * (i % 2 ? 0.8f : 1.2f)), palette::kStar);
+  popup->_particals = sparkles;
+  popup->_giftIcon = kit::Icon::Build(stage, "Present", sprites::kStar, kit::Centred({}, {300, 300}));
+  auto* pulse = popup->_giftIcon->gameObject().AddComponent<ScaleAnimationDailyReward>();
+  pulse->scale = 0.6f;
+  pulse->SetEnabled(false);
+  popup->_scaleAnim = pulse;
+  popup->_box = kit::Icon::Build(stage, "GiftBox", kGiftBoxSprite, kit::Centred({0, -200}, {384, 320}))->rectTransform();
+  popup->_capPos1 = {0, -10};
+  popup->_capPos2 = {170, 190};
+  popup->_cap = kit::Icon::Build(stage, "GiftLid", kGiftLidSprite, kit::Centred(popup->_capPos1, {448, 224}))->rectTransform();
+  popup->_giftName = kit::Label::Build(stage, "GiftName", "", kit::Centred({0, -300}, {800, 100}), {.size = style::kTitle});
+  popup->_giftQuantity = kit::Label::Build(stage, "GiftQuantity", "", kit::Centred({0, -410}, {800, 90}),
+                                           {.size = style::kHeader, .color = palette::kStar});
+  ui::Button* close = kit::PillButton::Build(root, "FreeGiftCloseButton", "COLLECT", {kit::kBottom, {0, 260}, style::kPillSize},
+                                             style::kPrimary);
+  popup->_closeButton = close;
+  popup->_closeBtnIcon = close->gameObject().GetComponent<ui::Image>();
+  return popup;
+}
+
+void RetentionScreens::AddFreeGiftButton(GameObject& canvasRoot, FreeGiftPopup& popup) {
+  GameObject* home = canvasRoot.FindChild("MainScreen");
+  if (!home) return;
+  GameObject& holder = kit::Element(*home, "FreeGift", {kit::kRight, {-40, 80}, {260, 230}})->gameObject();
+  auto* gift = holder.AddComponent<FreeGift>();
+  ui::Button* button = kit::PillButton::Build(holder, "HomeFreeGiftButton", "", {kit::kTop, {}, {260, 150}}, style::kPremium);
+  gift->_dailyGift = button;
+  ui::Image* icon = kit::Icon::Build(button->gameObject(), "GiftIcon", sprites::kGift, kit::Centred({0, 4}, {110, 110}));
+  gift->_icon = icon->rectTransform();
+  gift->_anim = icon->gameObject().AddComponent<FreeGiftAnim>();
+  ui::Text* badge = kit::Badge::Build(button->gameObject(), "AdBadge", "AdText", "AD", {kit::kTopRight, {20, 20}, {76, 76}},
+                                      style::kDanger, style::kSmall);
+  gift->_AdIcon = &badge->transform().parent()->gameObject();
+  gift->_timerTime = kit::LabelPill::Build(holder, "FreeGiftTimer", "", {kit::kBottom, {0, 10}, {240, 56}},
+                                           {.size = style::kSmall});
+  gift->_impact = static_cast<int>(style::kSmall);
+  gift->_cod = static_cast<int>(style::kSmall * 0.9f);
+  gift->_stars = sprites::kStar;
+  gift->_shield = sprites::kShield;
+  gift->_freeze = sprites::kSnowflake;
+  gift->_bullet = sprites::kMissile;
+  gift->_popup = &popup;
+}
 
 Menu* RetentionScreens::BuildDailyReward(GameObject& canvasRoot) {
   GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::DailyReward);
@@ -157,32 +243,52 @@ Menu* RetentionScreens::BuildDailyReward(GameObject& canvasRoot) {
                                           style::kSecondary);
   if (home)
     logic->_openPopup = kit::PillButton::Build(*home, "HomeDailyRewardButton", "DAILY",
-                                               {kit::kLeft, {40, 230}, {260, 140}}, style::kPremium);
+                                               {kit::kLeft, {40, 110}, {300, 150}}, style::kPremium);
   if (logic->_openPopup) kit::PillButton::AddIcon(*logic->_openPopup, "Calendar", sprites::kCalendar);
   kit::PopMotion::Add(root, content, *menu);
   ClaimPopup(root, *logic, *menu);
   return menu;
 }
 
-bool RetentionScreens::Offers(MenuType current) { return current == MenuType::DailyReward; }
+bool RetentionScreens::Offers(MenuType current) {
+  return current == MenuType::DailyReward || current == MenuType::FreeGift;
+}
 
 std::string RetentionScreens::OfferToTake(MenuType current) {
   MenuController* mc = MenuController::Instance();
-  Menu* home = mc ? mc->GetMenu(MenuType::Main) : nullptr;
+  if (!mc) return {};
+  Menu* home = mc->GetMenu(MenuType::Main);
   const DailyRewardPopUp* calendar = home ? home->gameObject().GetComponent<DailyRewardPopUp>() : nullptr;
-  if (!calendar) return {};
-  const int day = calendar->ClaimableDay();
-  if (current == MenuType::Main) return day > 0 ? "HomeDailyRewardButton" : std::string();
-  if (current != MenuType::DailyReward) return {};
-  if (const ui::Image* popup = calendar->_claimedRewardParent.get(); popup && popup->gameObject().activeSelf()) {
-    const ui::Button* close = calendar->_closeClaimPopup.get();
-    return close && close->interactable ? "DailyRewardClaimCloseButton" : std::string();
+  const int day = calendar ? calendar->ClaimableDay() : 0;
+  switch (current) {
+    case MenuType::Main:
+      if (day > 0) return "HomeDailyRewardButton";
+      return Timer::IsFreeAvailable(FreeGift::kTimerKey) && home && home->gameObject().GetComponentInChildren<FreeGift>()
+                 ? "HomeFreeGiftButton"
+                 : std::string();
+    case MenuType::DailyReward: {
+      if (!calendar) return {};
+      if (const ui::Image* popup = calendar->_claimedRewardParent.get(); popup && popup->gameObject().activeSelf()) {
+        const ui::Button* close = calendar->_closeClaimPopup.get();
+        return close && close->interactable ? "DailyRewardClaimCloseButton" : std::string();
+      }
+      return day > 0 ? "DailyRewardDay" + std::to_string(day) + "Button" : "DailyRewardBackButton";
+    }
+    case MenuType::FreeGift: {
+      const auto* gift = mc->GetMenuAs<FreeGiftPopup>(MenuType::FreeGift);
+      return gift && gift->animationComplete ? "FreeGiftCloseButton" : std::string();
+    }
+    default: return {};
   }
-  return day > 0 ? "DailyRewardDay" + std::to_string(day) + "Button" : "DailyRewardBackButton";
 }
 
 void RetentionScreens::RegisterFactories() {
   MenuScreens::SetFactory(MenuType::DailyReward, [](GameObject& root) { return BuildDailyReward(root); });
+  MenuScreens::SetFactory(MenuType::FreeGift, [](GameObject& root) {
+    Menu* popup = BuildFreeGift(root);
+    AddFreeGiftButton(root, *static_cast<FreeGiftPopup*>(popup));
+    return popup;
+  });
 }
 
 }  // namespace game

@@ -6,19 +6,24 @@
 // The retention screens on the screen kit: the daily reward calendar (its logic sits on
 // the home screen) with the home screen's button that opens it. Object names the
 // automation taps: HomeDailyRewardButton; DailyRewardDay1Button ... Day7;
-// DailyRewardBackButton; DailyRewardClaimCloseButton.
+// DailyRewardBackButton; DailyRewardClaimCloseButton; HomeFreeGiftButton;
+// FreeGiftCloseButton.
 namespace engine {
 class GameObject;
 }
 
 namespace game {
 
+class FreeGiftPopup;
 class Menu;
 
 class RetentionScreens {
  public:
   static void RegisterFactories();
   static Menu* BuildDailyReward(engine::GameObject& canvasRoot);
+  static Menu* BuildFreeGift(engine::GameObject& canvasRoot);
+  // The home screen's gift button ("FreeGift" holding HomeFreeGiftButton).
+  static void AddFreeGiftButton(engine::GameObject& canvasRoot, FreeGiftPopup& popup);
 
   // For the bot: a retention screen whose taps OfferToTake chooses.
   static bool Offers(MenuType current);

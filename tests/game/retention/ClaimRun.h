@@ -18,6 +18,7 @@ namespace game::test {
 
 struct ClaimKill {
   std::string args;         // --now, --set ... (both runs)
+  std::string retryArgs;    // added to the second run
   std::string prelude;      // the script's lines before the claim
   std::string claimTap;     // the element whose tap claims
   double claimAt = 2;       // seconds
@@ -69,7 +70,7 @@ class ClaimRun : public testing_support::ProgramRun {
       } else {
         EXPECT_EQ(left, frame <= 0 ? c.unclaimed : c.claimed) << Joined(left);
       }
-      ASSERT_EQ(Play(data, c.args, c.prelude + claim + "at " + std::to_string(c.claimAt + 1) + " quit\n", err), 0)
+      ASSERT_EQ(Play(data, c.args + c.retryArgs, c.prelude + claim + "at " + std::to_string(c.claimAt + 1) + " quit\n", err), 0)
           << err;
       EXPECT_EQ(Stored(data, c.keys), c.claimed) << "one claim, never two";
     }

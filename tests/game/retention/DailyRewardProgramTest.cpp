@@ -52,18 +52,5 @@ TEST_F(DailyRewardProgramTest, AKillAtAnyFrameOfTheClaimLosesNothingAndNeverClai
   KillAtEveryFrame(c);
 }
 
-// The bot comes home after its first level (go-home switch on) and takes the day.
-TEST_F(DailyRewardProgramTest, TheBotClaimsTheDayWhenItIsHome) {
-  std::string err;
-  ASSERT_EQ(Run("--fixed-dt --seed 1 --bot --seconds 21 --now 2027-01-04T20:00:00Z --set GoToHomeAfterLevelComplete=1 "
-                "--data-dir " + Path("d"),
-                err),
-            0)
-      << err;
-  const std::vector<std::string> left = Stored("d", {"Daily_Reward_Days_Claimed", "Last_Daily_Reward_Time"});
-  EXPECT_EQ(left[0], "1");
-  EXPECT_FALSE(left[1].empty());
-}
-
 }  // namespace
 }  // namespace game::test

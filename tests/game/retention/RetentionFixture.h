@@ -11,11 +11,13 @@
 #include <string_view>
 #include <vector>
 
+#include "game/ads/AdsManager.h"
 #include "game/menus/MenuController.h"
 #include "game/scene/GameplayScene.h"
 #include "game/session/Utils.h"
 #include "platform/clock/FileTime.h"
 #include "platform/clock/WallClock.h"
+#include "platform/device/Device.h"
 #include "platform/notify/LocalNotifications.h"
 #include "support/SceneFixture.h"
 #include "ui/EventSystem.h"
@@ -31,6 +33,8 @@ inline constexpr int64_t kDay = 24 * kHour;
 class RetentionTest : public testing::Test {
  protected:
   void SetUp() override {
+    // Online, so ads can be asked for.
+    platform::Device::SetReachabilityWithoutProbe(platform::NetworkReachability::ReachableViaLocalAreaNetwork);
   }
   void TearDown() override {
     Utils::SetToastSink({});
@@ -41,6 +45,8 @@ class RetentionTest : public testing::Test {
   void StartAt(int64_t now) {
     platform::WallClock::Pin(now, 0);
     scene.world.LoadSceneImmediate(GameplayScene::kBuildIndex);
+    // The loading scene starts the ad networks; this one is entered directly.
+    if (AdsManager* ads = AdsManager::Instance(); ads && !ads->initialized()) ads->InitializeAdNetworkHandler();
     scene.Step();
     Utils::SetToastSink([this](std::string_view m, float s) { toasts.push_back(std::string(m) + " @" + Seconds(s)); });
   }
