@@ -222,17 +222,20 @@ void GameMenu::UpdateLevelProgressBar() {
     case LevelStep::BossStage:
       // The boss's health left, a fraction on a bar whose maximum is 1.
       setLabel(kBossLabel);
+      TintLevelBar(kBossBarTint);
       setBar(session->_currentBossHealthPercentage);
       return;
     case LevelStep::BossStageEntered:
       setLabel(kBossLabel);
       PunchLevelLabel();
+      TintLevelBar(kBossBarTint);
       setBarMax(1);
       setBar(1);
       return;
     default:
       break;
   }
+  TintLevelBar(_levelBarTint);
   const int target = session->BombForLevel;
   setBarMax(static_cast<float>(target > 0 ? target : 1));
   if (d.step == LevelStep::LevelUp) {
@@ -324,9 +327,15 @@ void GameMenu::SetUiCol(engine::Color col) {
   if (engine::GameObject* medals = _medalsCountParent.get())
     if (engine::GameObject* count = medals->GetChild(1))
       if (auto* number = count->GetComponent<ui::Text>()) number->color = text;
+  _levelBarTint = col;
+  const GameManager* session = Session();
+  TintLevelBar(session && session->_bossLevelActive ? kBossBarTint : col);
+}
+
+void GameMenu::TintLevelBar(engine::Color tint) {
   if (ui::Slider* bar = _levelProgressBar.get())
     if (ui::RectTransform* fill = bar->fillRect.get())
-      if (auto* image = fill->gameObject().GetComponent<ui::Image>()) image->color = col;
+      if (auto* image = fill->gameObject().GetComponent<ui::Image>()) image->color = tint;
 }
 
 void GameMenu::EnableTopUiInteraction() {

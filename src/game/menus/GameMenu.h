@@ -12,6 +12,7 @@
 #include "engine/Math.h"
 #include "engine/Object.h"
 #include "game/menus/Menu.h"
+#include "game/menus/kit/KitStyle.h"
 #include "game/session/PowerupType.h"
 
 namespace engine {
@@ -49,6 +50,7 @@ class GameMenu : public Menu {
   std::string _medalPrefab = "HudMedal";  // template name of one flying medal image
   engine::Ref<ui::Text> _presentLevel;
   engine::Ref<ui::Slider> _levelProgressBar;
+  engine::Color _levelBarTint = kit::style::kPrimary;  // the theme's, outside boss stages
   engine::Color _deactivatedColor{0.47f, 0.56f, 0.61f, 1};
   engine::Ref<ui::Slider> _cannonHealthBar;
   engine::Ref<ui::Text> _cannonName;
@@ -108,6 +110,9 @@ class GameMenu : public Menu {
   void Update() override;
   void OnApplicationPause(bool paused) override;
 
+  // The level bar turns this red while it shows the boss's health.
+  static constexpr engine::Color kBossBarTint = engine::Color::Hex(0xE53935);
+
   static constexpr int kDefaultMedalsReward = 50;
   static constexpr int kMaxMedalsReward = 100000;
   // Flying medal images are decoration: a huge reward must not spawn thousands.
@@ -116,6 +121,7 @@ class GameMenu : public Menu {
  private:
   void AnimateInMenu();
   void UpdateLevelProgressBar();
+  void TintLevelBar(engine::Color tint);
   void PulseScore();
   void PunchLevelLabel();
   void ApplyPowerupSide();

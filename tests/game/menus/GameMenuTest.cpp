@@ -74,6 +74,9 @@ class HudTest : public menustest::MenusTest {
   std::string Label() const { return hud->_presentLevel->text; }
   float Bar() const { return hud->_levelProgressBar->value(); }
   float BarMax() const { return hud->_levelProgressBar->maxValue(); }
+  engine::Color BarTint() const {
+    return hud->_levelProgressBar->fillRect->gameObject().GetComponent<ui::Image>()->color;
+  }
 
   game::TankDataScriptable tanks{{game::TankProperties{}}};
   GameManager* gm = nullptr;
@@ -98,21 +101,26 @@ TEST_F(HudTest, OrdinaryLevelCompletesOnTheLastKill) {
 
 TEST_F(HudTest, FifthLevelBecomesABossStageWithoutLevelUp) {
   Play(5, 20);
+  const engine::Color themeTint = BarTint();
+  EXPECT_NE(themeTint, game::GameMenu::kBossBarTint);
   Kills(20);
   EXPECT_EQ(gm->_currentLevel, 5);
   EXPECT_TRUE(gm->_bossLevelActive);
   EXPECT_EQ(Label(), "Evil Bombster");
   EXPECT_EQ(BarMax(), 1);
   EXPECT_EQ(Bar(), 1);
+  EXPECT_EQ(BarTint(), game::GameMenu::kBossBarTint) << "the bar is the boss's health now";
   // Boss hits show the health left on the bar of maximum 1.
   gm->_currentBossHealthPercentage = 0.4f;
   game::EventHandler::InvokeUpdateLevelScore();
   EXPECT_FLOAT_EQ(Bar(), 0.4f);
+  EXPECT_EQ(BarTint(), game::GameMenu::kBossBarTint);
   // The stage ends: the next progress update raises the level.
   gm->_bossLevelActive = false;
   game::EventHandler::InvokeBossLevelStarted(false);
   EXPECT_EQ(gm->_currentLevel, 6);
   EXPECT_EQ(Label(), "Lv. 6");
+  EXPECT_EQ(BarTint(), themeTint) << "back to the theme's tint";
 }
 
 // The boss's own drops reset the level counters to 0 (a boss batch has no kill target),
