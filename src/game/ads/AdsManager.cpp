@@ -393,8 +393,7 @@ void AdsManager::GrantReward(AdTypeEnum placement) {
       return;
     }
     case AdTypeEnum::RewardForTaskWatchAd:
-      if (auto* tasks = ScreenOf<DailyTaskMenu>(MenuType::DailyTask)) tasks->UpdateTask(TaskIds::WATCH_X_REWARDED_ADS);
-      if (GameManager* gm = GameManager::Instance) gm->isTaskUnlock = false;
+      if (auto* tasks = ScreenOf<DailyTaskMenu>(MenuType::DailyTask)) tasks->AdShowSuccess();
       return;
     case AdTypeEnum::RewardedForPowerup:
       // The powerup button that asked for the ad hears this and applies its powerup.

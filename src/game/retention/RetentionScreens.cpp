@@ -4,6 +4,7 @@
 #include <string>
 
 #include "engine/GameObject.h"
+#include "engine/World.h"
 #include "game/menus/MenuController.h"
 #include "game/menus/MenuScreens.h"
 #include "game/menus/Timer.h"
@@ -17,16 +18,20 @@
 #include "game/menus/kit/Panel.h"
 #include "game/menus/kit/PillButton.h"
 #include "game/menus/kit/PopMotion.h"
+#include "game/menus/kit/ProgressBar.h"
 #include "game/menus/kit/Scrim.h"
 #include "game/menus/kit/Spot.h"
 #include "game/progression/TankSkinData.h"
 #include "game/retention/DailyRewardItem.h"
 #include "game/retention/DailyRewardMenu.h"
 #include "game/retention/DailyRewardPopUp.h"
+#include "game/retention/DailyTaskManager.h"
+#include "game/retention/DailyTaskMenu.h"
 #include "game/retention/FreeGift.h"
 #include "game/retention/FreeGiftAnim.h"
 #include "game/retention/FreeGiftPopup.h"
 #include "game/retention/ScaleAnimationDailyReward.h"
+#include "game/retention/TaskItem.h"
 #include "render/BasicSprites.h"
 #include "render/Painter.h"
 #include "render/Palette.h"
@@ -34,7 +39,10 @@
 #include "ui/Button.h"
 #include "ui/Image.h"
 #include "ui/RectTransform.h"
+#include "ui/RectMask2D.h"
 #include "ui/Text.h"
+#include "ui/UIFactory.h"
+#include "ui/VerticalLayoutGroup.h"
 
 namespace game {
 
@@ -49,6 +57,7 @@ namespace style = kit::style;
 constexpr int kCalendarDays = 7;
 constexpr Vec2 kCardSize{270, 330};
 constexpr const char* kTickSprite = "tick";
+constexpr Vec2 kTaskCardSize{900, 190};
 constexpr const char* kGiftBoxSprite = "gift_box";
 constexpr const char* kGiftLidSprite = "gift_lid";
 const engine::Color kClaimedVeil = palette::Shade(palette::kPanel, 0.5f).WithAlpha(0.93f);
@@ -141,7 +150,98 @@ void RegisterGiftBox() {
   });
 }
 
+// One task card: title and progress on the left, the reward and the button on the right.
+void BuildTaskCard(GameObject& root) {
+  auto* rt = root.AddComponent<ui::RectTransform>();
+  ui::Image* box = kit::Panel::Inset(root, "Box", kit::Centred({}, kTaskCardSize));
+  GameObject& o = box->gameObject();
+  auto* card = root.AddComponent<TaskItem>();
+  card->title = kit::Label::Build(o, "Title", "", {kit::kTopLeft, {30, -24}, {440, 60}},
+                                  {.size = style::kSmall, .align = ui::TextAnchor::MiddleLeft});
+  FitToBox(*card->title);
+  ui::RectTransform* bar = kit::Element(o, "Progress", {kit::kBottomLeft, {30, 36}, {420, 36}});
+  card->progress = kit::ProgressBar::BuildFilled(bar->gameObject(), "Track", "Fill", kit::Centred({}, {420, 36}),
+                                                 style::kPrimary);
+  card->coinCountBg = kit::Panel::Inset(o, "RewardBox", {kit::kRight, {-250, 0}, {170, 150}}, style::kTrackFill);
+  card->completedRewardBg = palette::Shade(style::kPrimary, 0.7f);
+  card->claimedRewardBg = style::kTrackFill;
+  card->rewardImage = kit::Icon::Build(card->coinCountBg->gameObject(), "RewardIcon", sprites::kStar,
+                                       kit::Centred({0, 18}, {80, 80}));
+  card->rewardSprite = sprites::kStar;
+  card->reward = kit::Label::Build(card->coinCountBg->gameObject(), "RewardText", "", {kit::kBottom, {0, 8}, {160, 50}},
+                                   {.size = style::kSmall});
+  card->sprites = {sprites::kSnowflake, sprites::kMissile, sprites::kShield};
+  card->itemBtn = kit::PillButton::Build(o, "TaskButton", "GO", {kit::kRight, {-24, 0}, {200, 130}}, style::kSecondary);
+  card->_claimedOverlay = ClaimedVeil(o, kTaskCardSize)->rectTransform();
+  card->_scaleAnim = card->coinCountBg->gameObject().AddComponent<ScaleAnimationDailyReward>();
+  card->_scaleAnim->SetEnabled(false);
+  // The card's own record: what a substitute task pays.
+  card->dailyTaskItem = {"", "", 2, "2", "bullet", 2};
+  rt->sizeDelta = kTaskCardSize;
+}
+
 }  // namespace
+
+void RetentionScreens::RegisterTemplates(engine::World& world) {
+  world.RegisterTemplate(DailyTaskMenu::kCardTemplate, [](GameObject& root) { BuildTaskCard(root); });
+}
+
+Menu* RetentionScreens::BuildDailyTask(GameObject& canvasRoot) {
+  GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::DailyTask);
+  auto* menu = root.AddComponent<DailyTaskMenu>();
+  menu->_type = MenuType::DailyTask;
+  kit::Scrim::Build(root);
+  GameObject& content = kit::Element(root, "Content", kit::Centred({}, {1000, 1760}))->gameObject();
+  GameObject& panel = kit::Panel::Build(content, "Panel", kit::Centred({0, -60}, {980, 1620}), "DAILY TASKS",
+                                        style::kSecondary)
+                          .panel->gameObject();
+  ui::RectTransform* view = kit::Element(panel, "TaskView", {kit::kTop, {0, -120}, {940, 1290}});
+  view->gameObject().AddComponent<ui::RectMask2D>();
+  ui::RectTransform* list = kit::Element(view->gameObject(), "TaskList", {kit::kTop, {}, {940, 1290}});
+  auto* layout = list->gameObject().AddComponent<ui::VerticalLayoutGroup>();
+  layout->spacing = 20;
+  layout->childAlignment = render::TextAnchor::UpperCenter;
+  menu->_content = list;
+  menu->_backBtn = kit::PillButton::Build(panel, MenuScreens::CloseButtonName(MenuType::DailyTask), "CLOSE",
+                                          {kit::kBottom, {0, 50}, {400, 130}}, style::kSecondary);
+  kit::PopMotion::Add(root, content, *menu);
+
+  // The claim popup over the list.
+  ui::Image* veil = kit::Scrim::Build(root, "GrantedReward");
+  veil->color = engine::Color{0, 0, 0, 1};
+  GameObject& box = kit::Panel::Build(veil->gameObject(), "Panel", kit::Centred({}, {760, 620}), "REWARD!",
+                                      style::kPremium)
+                        .panel->gameObject();
+  GameObject& picture = kit::Element(box, "Picture", kit::Centred({0, 80}, {240, 240}))->gameObject();
+  menu->_rewardGrantedImage = kit::Icon::Build(picture, "RewardIcon", sprites::kStar, kit::Centred({}, {220, 220}));
+  menu->_rewardGrantedText = kit::Label::Build(box, "RewardName", "", kit::Centred({0, -100}, {700, 80}),
+                                               {.size = style::kHeader});
+  menu->_rewardGrantedAmountText = kit::Label::Build(box, "RewardAmount", "", kit::Centred({0, -190}, {700, 80}),
+                                                     {.size = style::kHeader, .color = palette::kStar});
+  ui::Button* ok = kit::PillButton::Build(box, "TaskRewardCloseButton", "OK", {kit::kBottom, {0, -60}, {300, 130}},
+                                          style::kPrimary);
+  engine::Ref<DailyTaskMenu> self(menu);
+  ok->onClick.AddListener([self] {
+    if (self) self->CloseRewardedPopup();
+  });
+  menu->_grantedRewardPanel = veil;
+  veil->gameObject().SetActive(false);
+
+  // The tracker runs while the screen is hidden.
+  auto* manager = kit::Element(canvasRoot, "DailyTaskManager", kit::Centred({}, {1, 1}))->gameObject().AddComponent<DailyTaskManager>();
+  manager->_dailyTaskMenu = menu;
+  if (GameObject* home = canvasRoot.FindChild("MainScreen")) {
+    ui::Button* open = kit::PillButton::Build(*home, "HomeDailyTaskButton", "TASKS", {kit::kLeft, {40, -50}, {300, 150}},
+                                              style::kSecondary);
+    open->onClick.AddListener([self] {
+      MenuController* mc = MenuController::Instance();
+      if (!mc || !self) return;
+      mc->OpenMenu(MenuType::DailyTask);
+      self->InitData();
+    });
+  }
+  return menu;
+}
 
 Menu* RetentionScreens::BuildFreeGift(GameObject& canvasRoot) {
   RegisterGiftBox();
@@ -251,7 +351,7 @@ Menu* RetentionScreens::BuildDailyReward(GameObject& canvasRoot) {
 }
 
 bool RetentionScreens::Offers(MenuType current) {
-  return current == MenuType::DailyReward || current == MenuType::FreeGift;
+  return current == MenuType::DailyReward || current == MenuType::FreeGift || current == MenuType::DailyTask;
 }
 
 std::string RetentionScreens::OfferToTake(MenuType current) {
@@ -260,9 +360,11 @@ std::string RetentionScreens::OfferToTake(MenuType current) {
   Menu* home = mc->GetMenu(MenuType::Main);
   const DailyRewardPopUp* calendar = home ? home->gameObject().GetComponent<DailyRewardPopUp>() : nullptr;
   const int day = calendar ? calendar->ClaimableDay() : 0;
+  const auto* tasks = mc->GetMenuAs<DailyTaskMenu>(MenuType::DailyTask);
   switch (current) {
     case MenuType::Main:
       if (day > 0) return "HomeDailyRewardButton";
+      if (tasks && tasks->ClaimableTask() >= 0) return "HomeDailyTaskButton";
       return Timer::IsFreeAvailable(FreeGift::kTimerKey) && home && home->gameObject().GetComponentInChildren<FreeGift>()
                  ? "HomeFreeGiftButton"
                  : std::string();
@@ -274,6 +376,13 @@ std::string RetentionScreens::OfferToTake(MenuType current) {
       }
       return day > 0 ? "DailyRewardDay" + std::to_string(day) + "Button" : "DailyRewardBackButton";
     }
+    case MenuType::DailyTask: {
+      if (!tasks) return {};
+      if (const engine::GameObject* popup = tasks->GetGrantedRewardPopup(); popup && popup->activeSelf())
+        return "TaskRewardCloseButton";
+      const int task = tasks->ClaimableTask();
+      return task >= 0 ? "Task" + std::to_string(task) + "Button" : MenuScreens::CloseButtonName(MenuType::DailyTask);
+    }
     case MenuType::FreeGift: {
       const auto* gift = mc->GetMenuAs<FreeGiftPopup>(MenuType::FreeGift);
       return gift && gift->animationComplete ? "FreeGiftCloseButton" : std::string();
@@ -284,6 +393,7 @@ std::string RetentionScreens::OfferToTake(MenuType current) {
 
 void RetentionScreens::RegisterFactories() {
   MenuScreens::SetFactory(MenuType::DailyReward, [](GameObject& root) { return BuildDailyReward(root); });
+  MenuScreens::SetFactory(MenuType::DailyTask, [](GameObject& root) { return BuildDailyTask(root); });
   MenuScreens::SetFactory(MenuType::FreeGift, [](GameObject& root) {
     Menu* popup = BuildFreeGift(root);
     AddFreeGiftButton(root, *static_cast<FreeGiftPopup*>(popup));

@@ -7,10 +7,12 @@
 // the home screen) with the home screen's button that opens it. Object names the
 // automation taps: HomeDailyRewardButton; DailyRewardDay1Button ... Day7;
 // DailyRewardBackButton; DailyRewardClaimCloseButton; HomeFreeGiftButton;
-// FreeGiftCloseButton.
+// FreeGiftCloseButton; HomeDailyTaskButton; Task0Button ... (a card's button, in set
+// order); TaskRewardCloseButton; CloseButton_DailyTask.
 namespace engine {
 class GameObject;
-}
+class World;
+}  // namespace engine
 
 namespace game {
 
@@ -20,6 +22,9 @@ class Menu;
 class RetentionScreens {
  public:
   static void RegisterFactories();
+  // The task card template (DailyTaskMenu::kCardTemplate).
+  static void RegisterTemplates(engine::World& world);
+  static Menu* BuildDailyTask(engine::GameObject& canvasRoot);
   static Menu* BuildDailyReward(engine::GameObject& canvasRoot);
   static Menu* BuildFreeGift(engine::GameObject& canvasRoot);
   // The home screen's gift button ("FreeGift" holding HomeFreeGiftButton).

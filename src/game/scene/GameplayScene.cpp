@@ -180,6 +180,7 @@ void GameplayScene::RegisterTemplates(World& world) {
   TankTemplates::RegisterTemplates(world);
   BossTemplates::RegisterTemplates(world);
   ShopScreens::RegisterTemplates(world);
+  RetentionScreens::RegisterTemplates(world);
 }
 
 void GameplayScene::Register(World& world, Extension extension) {
