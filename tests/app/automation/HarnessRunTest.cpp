@@ -61,7 +61,8 @@ TEST_F(HarnessRun, SmokeScriptJournalsEveryScreenAndReplaysExactly) {
 // A run lost and revived through the revive screen's ad button: with seed 2 and one hit
 // point the tank, held still under the falling rocks, dies at about 6.7 s; the revive
 // screen opens about 3 s later and offers its ad for 6 s, so the tap at 12.5 s has
-// room either side.
+// room either side. This week's task set is drawn already (a draw at the start would
+// change the rocks that fall).
 TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
   Write("s.script",
         "at 1 tap PlayButton\n"
@@ -71,7 +72,8 @@ TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
         "at 16 up\n"
         "at 18 quit\n");
   std::string err;
-  ASSERT_EQ(Run("--fixed-dt --seed 2 --set HEALTH:int=1 --now 2027-01-04T20:00:00Z --data-dir " + Path("d") +
+  ASSERT_EQ(Run("--fixed-dt --seed 2 --set HEALTH:int=1 --set TaskDayTimer:string=134441712000000000 "
+                "--now 2027-01-04T20:00:00Z --data-dir " + Path("d") +
                     " --script " +
                     Path("s.script") + " --journal " + Path("j.jsonl"),
                 err),

@@ -15,6 +15,7 @@
 #include "game/scene/GameplayScene.h"
 #include "game/session/RcPrefData.h"
 #include "platform/clock/FileTime.h"
+#include "game/menus/Timer.h"
 #include "platform/clock/WallClock.h"
 #include "platform/journal/Journal.h"
 #include "platform/notify/LocalNotifications.h"
@@ -32,6 +33,8 @@ class NotificationScene : public testing::Test {
   NotificationScene() {
     start = FileTime::ParseIso8601("2027-01-04T20:00:00Z")->ticks;
     platform::WallClock::Pin(start, 0);
+    // This week's task set is drawn already, so the scene schedules no task reminder.
+    game::Timer::SetNextTime("TaskDayTimer", start + 86'400 * FileTime::kTicksPerSecond);
     logSink = engine::Log::AddSink([this](engine::LogLevel, const std::string& line) { log.push_back(line); });
   }
   ~NotificationScene() override {
