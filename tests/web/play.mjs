@@ -283,6 +283,23 @@ async function play(browser) {
   await context.close();
 }
 
+// The remote configuration comes through the browser's fetch: a served document is
+// loaded and used, a missing one is reported with its HTTP status.
+async function remoteConfig(browser) {
+  writeFileSync(path.join(outDir, 'config.json'), JSON.stringify({ entries: { show_waves: 'true' } }));
+  const base = path.relative(path.join(root, 'build-web'), outDir);
+  for (const [file, expected] of [['config.json', /Remote data loaded and ready for use/],
+    ['missing.json', /Remote config fetch from .*missing\.json: HTTP status 404/]]) {
+    const context = await browser.newContext({ viewport: kPhone });
+    const page = await context.newPage();
+    const seen = page.waitForEvent('console', { predicate: (m) => expected.test(m.text()), timeout: 20000 })
+      .then(() => true, () => false);
+    await openGame(page, `?remote-config=${encodeURIComponent(kBase + base + '/' + file)}`);
+    check(await seen, `remote config ${file}: the log says ${expected}`);
+    await context.close();
+  }
+}
+
 function percentile(sorted, p) {
   return sorted[Math.min(sorted.length - 1, Math.floor(p * sorted.length))];
 }
@@ -321,6 +338,7 @@ try {
   await waitForServer();
   browser = await launch();
   await play(browser);
+  await remoteConfig(browser);
   if (figures) await measure(browser);
 } catch (e) {
   check(false, `the run went through: ${e.stack || e}`);
