@@ -152,6 +152,12 @@ void DailyRewardPopUp::SetupCard(DailyRewardItem& card, DailyRewardInfo& day, bo
   SetText(card.textDay, "DAY " + std::to_string(day.day));
   card.type = DailyRewardTypeFromName(day.rewardType).value_or(DailyRewardType::STAR);
   std::string text, icon;
+  const auto show = [&](std::string t, const std::string& i, std::string name, int32_t amount) {
+    text = std::move(t);
+    icon = i;
+    card.rewardName = std::move(name);
+    card.rewardAmount = amount;
+  };
   if (card.type == DailyRewardType::TANK &&
       (!TankInTable(day.rewardTank) || GameData::GetInt(TankKeys::Owned(day.tankName, day.id)) == 1)) {
     // An owned tank, or one the game does not have, is a pack of shields instead.
@@ -159,41 +165,25 @@ void DailyRewardPopUp::SetupCard(DailyRewardItem& card, DailyRewardInfo& day, bo
     day.rewardType = "SHIELD";
     day.shield = kOwnedTankShields;
     card.type = DailyRewardType::SHIELD;
-    text = "5X";
-    icon = shieldIcon;
-    card.rewardName = "SHIELD";
-    card.rewardAmount = kOwnedTankShields;
+    show("5X", shieldIcon, "SHIELD", kOwnedTankShields);
   } else {
     switch (card.type) {
       case DailyRewardType::STAR:
-        text = std::to_string(day.rewardStar) + " STARS";
-        icon = starSprite;
-        card.rewardName = "STARS";
-        card.rewardAmount = day.rewardStar;
+        show(std::to_string(day.rewardStar) + " STARS", starSprite, "STARS", day.rewardStar);
         break;
-      case DailyRewardType::TANK:
-        text = day.tankName;
-        if (static_cast<size_t>(day.rewardTank) < tanksImages.size()) icon = tanksImages[static_cast<size_t>(day.rewardTank)];
-        card.rewardName = day.tankName;
-        card.rewardAmount = 0;
+      case DailyRewardType::TANK: {
+        const auto tank = static_cast<size_t>(day.rewardTank);
+        show(day.tankName, tank < tanksImages.size() ? tanksImages[tank] : std::string(), day.tankName, 0);
         break;
+      }
       case DailyRewardType::MULTIBULLET:
-        text = engine::Format("MULTI BULLET {0}X", day.multiBullet);
-        icon = multiBulletIcon;
-        card.rewardName = "MULTI BULLET";
-        card.rewardAmount = day.multiBullet;
+        show(engine::Format("MULTI BULLET {0}X", day.multiBullet), multiBulletIcon, "MULTI BULLET", day.multiBullet);
         break;
       case DailyRewardType::FREEZE:
-        text = engine::Format("FREEZE {0}X", day.freeze);
-        icon = freezeIcon;
-        card.rewardName = "FREEZE";
-        card.rewardAmount = day.freeze;
+        show(engine::Format("FREEZE {0}X", day.freeze), freezeIcon, "FREEZE", day.freeze);
         break;
       case DailyRewardType::SHIELD:
-        text = engine::Format("SHIELD {0}X", day.shield);
-        icon = shieldIcon;
-        card.rewardName = "SHIELD";
-        card.rewardAmount = day.shield;
+        show(engine::Format("SHIELD {0}X", day.shield), shieldIcon, "SHIELD", day.shield);
         break;
     }
   }

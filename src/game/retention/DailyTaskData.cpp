@@ -1,10 +1,7 @@
 #include "game/retention/DailyTaskData.h"
 
-#include <exception>
-
-#include "engine/CrashReporter.h"
+#include "game/retention/RemoteDocument.h"
 #include "game/session/RcPrefData.h"
-#include "platform/resources/Resources.h"
 
 namespace game {
 
@@ -51,19 +48,7 @@ std::vector<DailyTaskData> DailyTaskData::ListFromJson(std::string_view text) {
 }
 
 std::vector<DailyTaskData> DailyTaskData::Load() {
-  if (const std::string remote = RcPrefData::DailyTaskData(); !remote.empty()) {
-    try {
-      return ListFromJson(remote);
-    } catch (const std::exception& e) {
-      engine::CrashReporter::RecordException("DailyTaskData", e);
-    }
-  }
-  try {
-    return ListFromJson(platform::Resources::LoadText("DailyTask"));
-  } catch (const std::exception& e) {
-    engine::CrashReporter::RecordException("DailyTask", e);
-    return {};
-  }
+  return RemoteOrBuiltin<std::vector<DailyTaskData>>(RcPrefData::DailyTaskData(), "DailyTaskData", "DailyTask", [](std::string_view text) { return ListFromJson(text); });
 }
 
 }  // namespace game

@@ -1,10 +1,7 @@
 #include "game/retention/DailyrewardJsonData.h"
 
-#include <exception>
-
-#include "engine/CrashReporter.h"
+#include "game/retention/RemoteDocument.h"
 #include "game/session/RcPrefData.h"
-#include "platform/resources/Resources.h"
 
 namespace game {
 
@@ -34,19 +31,7 @@ std::vector<DailyrewardJsonData> DailyrewardJsonData::ListFromJson(std::string_v
 }
 
 std::vector<DailyrewardJsonData> DailyrewardJsonData::Load() {
-  if (const std::string remote = RcPrefData::DailyRewardData(); !remote.empty()) {
-    try {
-      return ListFromJson(remote);
-    } catch (const std::exception& e) {
-      engine::CrashReporter::RecordException("DailyRewardData", e);
-    }
-  }
-  try {
-    return ListFromJson(platform::Resources::LoadText("DailyRewardConfig"));
-  } catch (const std::exception& e) {
-    engine::CrashReporter::RecordException("DailyRewardConfig", e);
-    return {};
-  }
+  return RemoteOrBuiltin<std::vector<DailyrewardJsonData>>(RcPrefData::DailyRewardData(), "DailyRewardData", "DailyRewardConfig", [](std::string_view text) { return ListFromJson(text); });
 }
 
 std::string DailyrewardJsonData::WeekToText(const std::vector<DailyRewardInfo>& week) {

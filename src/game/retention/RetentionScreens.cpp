@@ -113,24 +113,44 @@ DailyRewardItem* DayCard(GameObject& panel, int day, const kit::Spot& spot) {
   return card;
 }
 
-// The popup that shows what a claim gave: its veil fades in, its content scales up.
-void ClaimPopup(GameObject& root, DailyRewardPopUp& logic, DailyRewardMenu& menu) {
-  ui::Image* veil = kit::Scrim::Build(root, "ClaimPopup");
-  veil->color = engine::Color{0, 0, 0, 1};
-  GameObject& content = kit::Element(veil->gameObject(), "Content", kit::Centred({}, {800, 760}))->gameObject();
+// The popup that shows what a claim gave: a black veil (hidden until a claim), its first
+// child "Content" holding the panel with the reward's picture (inside "Picture"), its
+// name, its amount and the close button.
+struct RewardPopupParts {
+  ui::Image* veil = nullptr;
+  ui::Image* picture = nullptr;
+  ui::Text* name = nullptr;
+  ui::Text* amount = nullptr;
+  ui::Button* close = nullptr;
+};
+
+RewardPopupParts RewardPopup(GameObject& root, const char* name, std::string closeName, std::string closeLabel) {
+  RewardPopupParts p;
+  p.veil = kit::Scrim::Build(root, name);
+  p.veil->color = engine::Color{0, 0, 0, 1};
+  GameObject& content = kit::Element(p.veil->gameObject(), "Content", kit::Centred({}, {800, 760}))->gameObject();
   GameObject& panel =
       kit::Panel::Build(content, "Panel", kit::Centred({}, {800, 760}), "REWARD!", style::kPremium).panel->gameObject();
   kit::Icon::Build(panel, "Glow", sprites::kGlow, kit::Centred({0, 110}, {420, 420}), palette::kStar);
-  logic._claimedReward = kit::Icon::Build(panel, "RewardIcon", sprites::kStar, kit::Centred({0, 110}, {240, 240}));
-  logic._claimedRewardText =
-      kit::Label::Build(panel, "RewardName", "", kit::Centred({0, -70}, {700, 80}), {.size = style::kHeader});
-  logic._rewardAmountText = kit::Label::Build(panel, "RewardAmount", "", kit::Centred({0, -160}, {700, 80}),
-                                              {.size = style::kHeader, .color = palette::kStar});
-  logic._closeClaimPopup = kit::PillButton::Build(panel, "DailyRewardClaimCloseButton", "COLLECT",
-                                                  {kit::kBottom, {0, 50}, style::kPillSize}, style::kPrimary);
-  logic._claimedRewardParent = veil;
-  menu.daiyRewardPopup = veil->rectTransform();
-  veil->gameObject().SetActive(false);
+  GameObject& picture = kit::Element(panel, "Picture", kit::Centred({0, 110}, {240, 240}))->gameObject();
+  p.picture = kit::Icon::Build(picture, "RewardIcon", sprites::kStar, kit::Centred({}, {240, 240}));
+  p.name = kit::Label::Build(panel, "RewardName", "", kit::Centred({0, -70}, {700, 80}), {.size = style::kHeader});
+  p.amount = kit::Label::Build(panel, "RewardAmount", "", kit::Centred({0, -160}, {700, 80}),
+                               {.size = style::kHeader, .color = palette::kStar});
+  p.close = kit::PillButton::Build(panel, std::move(closeName), std::move(closeLabel),
+                                   {kit::kBottom, {0, 50}, style::kPillSize}, style::kPrimary);
+  p.veil->gameObject().SetActive(false);
+  return p;
+}
+
+void ClaimPopup(GameObject& root, DailyRewardPopUp& logic, DailyRewardMenu& menu) {
+  const RewardPopupParts p = RewardPopup(root, "ClaimPopup", "DailyRewardClaimCloseButton", "COLLECT");
+  logic._claimedReward = p.picture;
+  logic._claimedRewardText = p.name;
+  logic._rewardAmountText = p.amount;
+  logic._closeClaimPopup = p.close;
+  logic._claimedRewardParent = p.veil;
+  menu.daiyRewardPopup = p.veil->rectTransform();
 }
 
 // The gift box of the free gift popup, in two pieces: the body and the lid that flies off.
@@ -207,25 +227,15 @@ Menu* RetentionScreens::BuildDailyTask(GameObject& canvasRoot) {
   kit::PopMotion::Add(root, content, *menu);
 
   // The claim popup over the list.
-  ui::Image* veil = kit::Scrim::Build(root, "GrantedReward");
-  veil->color = engine::Color{0, 0, 0, 1};
-  GameObject& box = kit::Panel::Build(veil->gameObject(), "Panel", kit::Centred({}, {760, 620}), "REWARD!",
-                                      style::kPremium)
-                        .panel->gameObject();
-  GameObject& picture = kit::Element(box, "Picture", kit::Centred({0, 80}, {240, 240}))->gameObject();
-  menu->_rewardGrantedImage = kit::Icon::Build(picture, "RewardIcon", sprites::kStar, kit::Centred({}, {220, 220}));
-  menu->_rewardGrantedText = kit::Label::Build(box, "RewardName", "", kit::Centred({0, -100}, {700, 80}),
-                                               {.size = style::kHeader});
-  menu->_rewardGrantedAmountText = kit::Label::Build(box, "RewardAmount", "", kit::Centred({0, -190}, {700, 80}),
-                                                     {.size = style::kHeader, .color = palette::kStar});
-  ui::Button* ok = kit::PillButton::Build(box, "TaskRewardCloseButton", "OK", {kit::kBottom, {0, -60}, {300, 130}},
-                                          style::kPrimary);
+  const RewardPopupParts popup = RewardPopup(root, "GrantedReward", "TaskRewardCloseButton", "OK");
+  menu->_rewardGrantedImage = popup.picture;
+  menu->_rewardGrantedText = popup.name;
+  menu->_rewardGrantedAmountText = popup.amount;
+  menu->_grantedRewardPanel = popup.veil;
   engine::Ref<DailyTaskMenu> self(menu);
-  ok->onClick.AddListener([self] {
+  popup.close->onClick.AddListener([self] {
     if (self) self->CloseRewardedPopup();
   });
-  menu->_grantedRewardPanel = veil;
-  veil->gameObject().SetActive(false);
 
   // The tracker runs while the screen is hidden.
   auto* manager = kit::Element(canvasRoot, "DailyTaskManager", kit::Centred({}, {1, 1}))->gameObject().AddComponent<DailyTaskManager>();

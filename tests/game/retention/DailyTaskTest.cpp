@@ -56,6 +56,12 @@ class DailyTaskTest : public RetentionTest {
     StartAt(now);
     GameManager::Instance->tasksEnabled = true;
   }
+  // `set` the whole document and the current set for another day.
+  static void UseOnlySet(const std::string& set) {
+    RcPrefData::SetDailyTaskData("[" + set + "]");
+    GameData::SetString(DailyTaskMenu::kCurrentKey, set);
+    Timer::SetNextTime(DailyTaskMenu::kTimerKey, kMonday + kDay);
+  }
   void Open() {
     TapAndSettle("HomeDailyTaskButton");
     ASSERT_EQ(Current(), MenuType::DailyTask);
@@ -209,9 +215,7 @@ TEST_F(DailyTaskTest, TargetsOfZeroAndCountersPastTheTargetAreComplete) {
       R"({"taskId":"USE_X_POWERUPS","taskTitle":"NONE","taskCount":0,"rewardTxt":"5","rewardType":"shield","rewardCount":5},)"
       R"({"taskId":"DESTROY_X_BOMBS","taskTitle":"FIVE","taskCount":5,"rewardTxt":"1","rewardType":"gold","rewardCount":1},)"
       R"({"taskId":"NOT_A_TASK","taskTitle":"ODD","taskCount":1,"rewardTxt":"1","rewardType":"star","rewardCount":-9}]})";
-  RcPrefData::SetDailyTaskData("[" + set + "]");
-  GameData::SetString(DailyTaskMenu::kCurrentKey, set);
-  Timer::SetNextTime(DailyTaskMenu::kTimerKey, kMonday + kDay);
+  UseOnlySet(set);
   GameData::SetInt(DailyTaskMenu::CounterKey("DESTROY_X_BOMBS"), 7);
   StartAt(kMonday);
   GameManager::Instance->tasksEnabled = true;
@@ -236,9 +240,7 @@ TEST_F(DailyTaskTest, TheWatchAdTaskCountsOnlyWhenItsAdCompletes) {
   const std::string set =
       R"({"dailyTaskId":"W","dailyTaskItems":[)"
       R"({"taskId":"WATCH_X_REWARDED_ADS","taskTitle":"WATCH 2 ADS","taskCount":2,"rewardTxt":"1","rewardType":"star","rewardCount":1}]})";
-  RcPrefData::SetDailyTaskData("[" + set + "]");
-  GameData::SetString(DailyTaskMenu::kCurrentKey, set);
-  Timer::SetNextTime(DailyTaskMenu::kTimerKey, kMonday + kDay);
+  UseOnlySet(set);
   StartAt(kMonday);
   GameManager::Instance->tasksEnabled = true;
   Open();
@@ -258,9 +260,7 @@ TEST_F(DailyTaskTest, TheFreeGiftPressCountsEvenWhenItsAdFails) {
   const std::string set =
       R"({"dailyTaskId":"G","dailyTaskItems":[)"
       R"({"taskId":"CLAIM_X_FREE_GIFTS","taskTitle":"GIFTS","taskCount":3,"rewardTxt":"1","rewardType":"star","rewardCount":1}]})";
-  RcPrefData::SetDailyTaskData("[" + set + "]");
-  GameData::SetString(DailyTaskMenu::kCurrentKey, set);
-  Timer::SetNextTime(DailyTaskMenu::kTimerKey, kMonday + kDay);
+  UseOnlySet(set);
   Timer::SetNextTime(FreeGift::kTimerKey, kMonday + kHour);
   StartAt(kMonday);
   GameManager::Instance->tasksEnabled = true;
@@ -276,9 +276,7 @@ TEST_F(DailyTaskTest, ATigerAlreadyFullyUpgradedShowsTheMultiBulletTaskInstead) 
   const std::string set =
       R"({"dailyTaskId":"T","dailyTaskItems":[)"
       R"({"taskId":"UPGRADE_TIGER_TANK","taskTitle":"UPGRADE","taskCount":1,"rewardTxt":"9","rewardType":"star","rewardCount":9}]})";
-  RcPrefData::SetDailyTaskData("[" + set + "]");
-  GameData::SetString(DailyTaskMenu::kCurrentKey, set);
-  Timer::SetNextTime(DailyTaskMenu::kTimerKey, kMonday + kDay);
+  UseOnlySet(set);
   GameData::SetTankUpgradeLevel("Falcon", 1, 3);
   StartAt(kMonday);
   Open();
