@@ -11,6 +11,7 @@
 #include "game/menus/TouchArea.h"
 #include "game/menus/kit/Counter.h"
 #include "game/menus/kit/Icon.h"
+#include "game/tutorial/SwipeTut.h"
 #include "game/menus/kit/KitStyle.h"
 #include "game/menus/kit/Label.h"
 #include "game/menus/kit/LabelPill.h"
@@ -122,7 +123,12 @@ GameMenu* HudLayout::Build(engine::GameObject& canvasRoot) {
 
   // Hint until the first touch.
   ui::RectTransform* hint = kit::Element(root, "HandMovementOverlay", {{0.5f, 0.3f}, {}, {800, 260}});
-  kit::Icon::Build(hint->gameObject(), "HintIcon", sprites::kCircleOutlined, Centred({0, 60}, {130, 130}));
+  auto* swipe = hint->gameObject().AddComponent<SwipeTut>();
+  swipe->p1 = kit::Element(hint->gameObject(), "SwipeFrom", Centred({-260, 60}, {10, 10}));
+  swipe->p2 = kit::Element(hint->gameObject(), "SwipeTo", Centred({260, 60}, {10, 10}));
+  swipe->_hand =
+      kit::Icon::Build(hint->gameObject(), "HintIcon", sprites::kCircleOutlined, Centred({0, 60}, {130, 130}))
+          ->rectTransform();
   Label::Build(hint->gameObject(), "HintText", "HOLD & SLIDE TO MOVE", Centred({0, -70}, {800, 80}),
                {.size = style::kHeader});
   hud->handMovementOverlay = &hint->gameObject();

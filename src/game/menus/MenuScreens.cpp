@@ -22,6 +22,8 @@
 #include "game/progression/TankUpgradeMenu.h"
 #include "game/retention/DailyTaskMenu.h"
 #include "game/session/SetCanvasForTab.h"
+#include "game/tutorial/TutorialLayout.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "ui/Button.h"
 #include "ui/Canvas.h"
 #include "ui/EventSystem.h"
@@ -169,6 +171,11 @@ MenuController* MenuScreens::Build(engine::World& world) {
                                          &ScreenFlows::SkipTankUpgrade, nullptr);
     });
 
+    const GameMenu* hud = nullptr;
+    for (Menu* screen : screens)
+      if (!hud && screen && screen->_type == MenuType::Gameplay) hud = dynamic_cast<const GameMenu*>(screen);
+    TutorialPanel* tutorial = TutorialLayout::Build(canvasRoot, hud);
+
     ui::RectTransform* busy = kit::Filling(canvasRoot, "LoadingPanel");
     auto* loading = busy->gameObject().AddComponent<LoadingPanel>();
     ui::Image* overlay = kit::Scrim::Build(busy->gameObject(), "Loading");
@@ -179,6 +186,7 @@ MenuController* MenuScreens::Build(engine::World& world) {
     owner->AddComponent<PointerRelay>();
     controller = owner->AddComponent<MenuController>();
     controller->_canvas = canvas;
+    controller->_tutorialPanel = tutorial;
     for (Menu* screen : screens)
       if (screen) controller->_menus.emplace_back(screen);
   });

@@ -88,6 +88,10 @@ void ScreenFlows::ContinueFromLevelComplete() {
     } else {
       gm->SpawnMetorSpawner();
       if (MeteorSpawner* spawner = gm->GetMeteorSpawner()) spawner->StartSpawningMeteor(true);
+      // With the go-home switch on, rocks wait for the first touch of the level, and the
+      // tutorial levels that stay in play need the hint that takes that touch.
+      if (RcPrefData::GoToHomeAfterLevelComplete())
+        if (GameMenu* hud = Hud()) hud->EnableHandMovementPanel();
     }
     if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
   }

@@ -255,6 +255,10 @@ void LevelCompleteAnim::ResumePlay() {
       EventHandler::InvokeBossLevelStarted(true);
     } else if (MeteorSpawner::Instance) {
       MeteorSpawner::Instance->StartSpawningMeteor(true);
+      // With the go-home switch on, rocks wait for the first touch of the level: the
+      // tutorial levels that stay in play show the hint that takes it.
+      if (RcPrefData::GoToHomeAfterLevelComplete())
+        if (GameMenu* hud = Hud(*gm)) hud->EnableHandMovementPanel();
     }
     if (Missiles* gun = gm->_missiles.get()) gun->SetCanFire(true);
   }

@@ -29,6 +29,7 @@
 #include "game/session/Game.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
+#include "game/tutorial/TutorialPanel.h"
 #include "game/session/RcPrefData.h"
 #include "game/session/Tags.h"
 #include "game/tank/BulletData.h"
@@ -418,6 +419,10 @@ void AutoPlayer::PressScreenButton() {
   }
   const MenuType current = mc->GetCurrentMenu();
   if (current == MenuType::Gameplay) return;
+  // The tutorial talks over the screen first (the intro's attack button is AutoStart's).
+  if (const TutorialPanel* tutorial = mc->GetTutorialPanel();
+      tutorial && tutorial->gameObject().activeInHierarchy() && (tutorial->Dimmed() || tutorial->AttackButtonShown()))
+    return;
   // Home between runs (after a level with the go-home switch on): press play.
   if (current == MenuType::Main) {
     const GameManager* gm = GameManager::Instance;

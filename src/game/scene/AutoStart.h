@@ -2,7 +2,8 @@
 // `--autostart`: starts a run as soon as the gameplay scene is up, the way a player
 // does, by tapping the home screen's play button through the UI event system. When
 // no play button can be tapped it does what that button does (GameManager::StartGame
-// and the switch to the HUD) and says so in the log.
+// and the switch to the HUD) and says so in the log. On a first run with the intro
+// tutorial it waits for the tutorial's attack button and taps that instead.
 #include "engine/Behaviour.h"
 
 namespace game {

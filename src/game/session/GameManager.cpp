@@ -605,6 +605,8 @@ void GameManager::ShowTut(TutorialType tt) {
   if (tt != TutorialType::Intro && tt != TutorialType::Powerup && tt != TutorialType::upgrade) return;
   TutorialPanel* panel = world().FindObjectOfType<TutorialPanel>(true);
   if (!panel) return;
+  // The HUD and the level-complete screen both ask for the powerup tutorial: one run.
+  if (tt == TutorialType::Powerup && panel->tutType == tt && panel->gameObject().activeSelf()) return;
   tutorialIsActive = true;
   panel->tutType = tt;
   panel->gameObject().SetActive(true);
