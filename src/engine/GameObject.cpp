@@ -11,9 +11,11 @@ Transform& Component::transform() const { return owner_->transform(); }
 World& Component::world() const { return owner_->world(); }
 
 GameObject::GameObject(World& world, std::string name)
-    : world_(world), name_(std::move(name)), transform_(*this) {}
+    : world_(world), name_(std::move(name)), transform_(*this) {
+  ++world_.objectCount_;
+}
 
-GameObject::~GameObject() = default;
+GameObject::~GameObject() { --world_.objectCount_; }
 
 void GameObject::SetActive(bool on) {
   if (activeSelf_ == on) return;

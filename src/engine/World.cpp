@@ -299,11 +299,6 @@ void CollectIn(const std::vector<std::unique_ptr<GameObject>>& list, Pred&& pred
     CollectIn(o->children(), pred, out);
   }
 }
-size_t CountIn(const std::vector<std::unique_ptr<GameObject>>& list) {
-  size_t n = list.size();
-  for (const auto& o : list) n += CountIn(o->children());
-  return n;
-}
 }  // namespace
 
 GameObject* World::Find(std::string_view name) const {
@@ -317,8 +312,6 @@ GameObject* World::FindWithTag(std::string_view tag) const {
 void World::FindGameObjectsWithTag(std::string_view tag, std::vector<GameObject*>& out) const {
   CollectIn(roots_, [tag](const GameObject& o) { return o.tag() == tag; }, out);
 }
-
-size_t World::ObjectCount() const { return CountIn(roots_); }
 
 // ---------------------------------------------------------------- templates, scenes
 

@@ -56,7 +56,8 @@ class World {
     return nullptr;
   }
   const std::vector<std::unique_ptr<GameObject>>& roots() const { return roots_; }
-  size_t ObjectCount() const;
+  // Every object of the scene, active or not (kept as they come and go: read each frame).
+  size_t ObjectCount() const { return objectCount_; }
 
   // Templates (prefabs): builder functions that fill a fresh root object.
   void RegisterTemplate(std::string name, Builder b);
@@ -107,6 +108,8 @@ class World {
 
   TimeState time_;
   float fixedAccumulator_ = 0;
+  // Declared before roots_, so it outlives the objects that count themselves out.
+  size_t objectCount_ = 0;
   std::vector<std::unique_ptr<GameObject>> roots_;
   std::vector<Behaviour*> behaviours_;
   size_t liveBehaviours_ = 0;

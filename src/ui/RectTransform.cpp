@@ -30,8 +30,7 @@ void RectTransform::SetOffsetMax(Vec2 v) {
 }
 
 void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
-  RectTransform* p = parentRect();
-  Vec2 parentSize = p ? Vec2{p->rect().w, p->rect().h} : Vec2{};
+  const Vec2 parentSize = ParentSize();
   if (axis == Axis::Horizontal)
     sizeDelta.x = size - parentSize.x * (anchorMax.x - anchorMin.x);
   else
@@ -82,8 +81,16 @@ Affine2 RectTransform::LocalMatrix(Vec2 localPosition) const {
 
 Rect RectTransform::rect() const {
   if (const Canvas* c = gameObject().GetComponent<Canvas>(); c && c->isRootCanvas()) return c->rootRect();
-  RectTransform* p = parentRect();
-  return ComputeRect(p ? Vec2{p->rect().w, p->rect().h} : Vec2{});
+  return ComputeRect(ParentSize());
+}
+
+// The parent's rectangle once: asking it for its width and its height separately
+// walks the chain of parents twice per level, 2^depth rectangles for a deep element.
+Vec2 RectTransform::ParentSize() const {
+  const RectTransform* p = parentRect();
+  if (!p) return {};
+  const Rect r = p->rect();
+  return {r.w, r.h};
 }
 
 Vec2 RectTransform::LayoutLocalPosition() const {

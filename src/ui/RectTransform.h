@@ -71,6 +71,7 @@ class RectTransform : public engine::Component {
 
  private:
   friend class Canvas;
+  Vec2 ParentSize() const;
   // Canvas::Refresh: adopt a move made through the Transform, then write the derived
   // position back.
   void AdoptTransformMove();

@@ -154,6 +154,24 @@ TEST(Lifecycle, RefsReadNullOnceDestroyedAtFrameEnd) {
   EXPECT_EQ(world.Find("doomed"), nullptr);
 }
 
+// The count the run report samples every frame: every object, children and inactive
+// ones too, until the frame that really deletes it.
+TEST(Lifecycle, ObjectCountFollowsCreationsAndDeletions) {
+  World world;
+  EXPECT_EQ(world.ObjectCount(), 0u);
+  GameObject* parent = world.CreateGameObject("parent");
+  GameObject* child = world.CreateGameObject("child", parent);
+  world.CreateGameObject("grandchild", child)->SetActive(false);
+  GameObject* other = world.CreateGameObject("other");
+  EXPECT_EQ(world.ObjectCount(), 4u);
+  world.Destroy(parent);
+  EXPECT_EQ(world.ObjectCount(), 4u) << "a deferred destroy still counts until the frame ends";
+  world.Step(kFrame);
+  EXPECT_EQ(world.ObjectCount(), 1u) << "the whole subtree goes";
+  world.DestroyImmediate(other);
+  EXPECT_EQ(world.ObjectCount(), 0u);
+}
+
 TEST(Lifecycle, DelayedDestroyWaitsForGameTime) {
   World world;
   engine::Ref<GameObject> ref(world.CreateGameObject("later"));
