@@ -519,7 +519,7 @@ int AutoPlayer::CheapestTheme(int32_t stars) {
 }
 
 void AutoPlayer::BuyUpgrades() {
-  if (!_human && GameData::GetInt(kBuySwitch) != 1) return;
+  if (!_human && GameData::HasKey(kBuySwitch) && !GameData::IsBool(kBuySwitch)) return;
   if (!_shopper) {
     engine::GameObject* holder = world().CreateGameObject("BotUpgradeRow", &gameObject());
     _shopper = holder->AddComponent<UpgradeScript>();

@@ -104,8 +104,10 @@ class AutoPlayer : public engine::Behaviour {
   void Update() override;
   void OnDisable() override;
 
-  // With the store switch kBuySwitch at 1 (`--set BotBuysUpgrades=1`) the bot spends
-  // its stars on a screen between levels, cheapest upgrade first, while they last.
+  // Between levels the bot spends its stars as a player does, cheapest upgrade first,
+  // while they last: an unupgraded gun cannot keep up with the rocks past level 20. The
+  // store switch kBuySwitch set to anything but 1 (`--set BotBuysUpgrades=0`) keeps the
+  // expert from buying; the casual player always buys.
   static constexpr const char* kBuySwitch = "BotBuysUpgrades";
   // The cheapest upgrade the stars pay for; ties go to damage, fire rate, health,
   // shield, freeze, then power missiles. None when nothing is affordable.

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -137,8 +138,10 @@ struct RunResult {
   bool operator==(const RunResult&) const = default;
 };
 
-RunResult PlayHeadless(uint64_t seed, float seconds, bool human = false) {
-  SceneWorld scene(seed, [human, seed](engine::World&, engine::GameObject& root) {
+// `storeSetup` runs on the fresh store as the scene is built, before the bot starts.
+RunResult PlayHeadless(uint64_t seed, float seconds, bool human = false, const std::function<void()>& storeSetup = {}) {
+  SceneWorld scene(seed, [human, seed, &storeSetup](engine::World&, engine::GameObject& root) {
+    if (storeSetup) storeSetup();
     root.AddComponent<AutoStart>();
     AutoPlayer* player = root.AddComponent<AutoPlayer>();
     if (human) player->PlayAsHuman(static_cast<uint32_t>(seed));
@@ -223,6 +226,34 @@ TEST(AutoPlayerShopping, ChoosesTheCheapestAffordableUpgrade) {
       {{150, 150, 150, 150, 150, 150}, 149, std::nullopt},
   };
   ExpectUpgradeChoices(cases, AutoPlayer::CheapestUpgrade);
+}
+
+std::array<int32_t, 6> Prices() {
+  std::array<int32_t, 6> out{};
+  for (int t = 0; t < 6; ++t) out[static_cast<size_t>(t)] = Costs::GetCost(static_cast<UpgradeType>(t));
+  return out;
+}
+
+// A player spends the stars of a cleared level on upgrades, so the bot does too unless
+// the store's switch is off; the first level is cleared well within 30 s.
+TEST(AutoPlayerShopping, SpendsStarsOnUpgradesBetweenLevelsUnlessSwitchedOff) {
+  for (const bool switchedOff : {false, true}) {
+    SCOPED_TRACE(switchedOff ? "switched off" : "default");
+    std::array<int32_t, 6> before{};
+    const RunResult r = PlayHeadless(1, 30, false, [&] {
+      if (switchedOff) GameData::SetInt(AutoPlayer::kBuySwitch, 0);
+      before = Prices();
+    });
+    ASSERT_GE(r.level, 2) << "a level was cleared";
+    const std::array<int32_t, 6> after = Prices();
+    if (switchedOff) {
+      EXPECT_EQ(after, before);
+      EXPECT_GT(r.stars, 500) << "the starting balance and the level's pay, unspent";
+    } else {
+      EXPECT_NE(after, before) << "an upgrade was bought, so its price rose";
+      EXPECT_LT(r.stars, 500);
+    }
+  }
 }
 
 }  // namespace
