@@ -21,6 +21,7 @@
 #include "platform/notify/LocalNotifications.h"
 #include "platform/store/Prefs.h"
 #include "render/Screen.h"
+#include "render/SpriteAtlas.h"
 #include "ui/EventSystem.h"
 
 namespace app {
@@ -210,6 +211,8 @@ int Session::OpenStore() {
   }
   platform::Prefs::Bind(store_.get());
   engine::CrashReporter::SetReportFile((folder / platform::DataFolder::kCrashLogName).string());
+  // A replay leaves the data folder as it found it.
+  if (!replay_) render::SpriteAtlas::Default().UseCache(folder / platform::DataFolder::kCacheFolder / "atlas.bin");
   return kContinue;
 }
 

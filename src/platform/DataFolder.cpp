@@ -35,7 +35,8 @@ bool DataFolder::IsOwnFile(const std::filesystem::path& folder, const std::files
   if (ec) return false;
   const fs::path home = fs::weakly_canonical(folder, ec);
   if (!ec && target.parent_path() == home && IsOwnName(target.filename())) return true;
-  if (!ec && target.parent_path() == home / DataFolder::kImageFolder) return true;
+  if (!ec && (target.parent_path() == home / DataFolder::kImageFolder || target.parent_path() == home / DataFolder::kCacheFolder))
+    return true;
   // A hard link elsewhere is the same file under another name.
   if (!fs::is_regular_file(target, ec)) return false;
   for (const fs::directory_entry& entry : fs::directory_iterator(folder, ec))

@@ -18,13 +18,15 @@ class DataFolder {
   static constexpr const char* kMusicPrefix = "Music";
   // The folder of the picture a share attaches.
   static constexpr const char* kImageFolder = "Image";
+  // The folder of what the game can make again (the baked sprite atlas).
+  static constexpr const char* kCacheFolder = "cache";
 
   // Throws std::runtime_error when no folder can be found or created.
   static std::filesystem::path Resolve(std::string_view dataDirOption);
   // Whether `file` is, or would replace, one of the files the game keeps in `folder`:
   // the store with everything kept beside it (its journal files, the lock, the copies
   // of damaged stores: all named "prefs.*"), the crash log, the notification schedule,
-  // the analytics record, the music tracks and the share picture's folder, by any name
+  // the analytics record, the music tracks, the share picture's and the cache's folders, by any name
   // that leads there (relative, through links).
   static bool IsOwnFile(const std::filesystem::path& folder, const std::filesystem::path& file);
 };

@@ -5,6 +5,7 @@
 #include <cstring>
 
 #include "engine/Log.h"
+#include "render/AtlasCacheFile.h"
 #include "render/BasicSprites.h"
 
 namespace render {
@@ -13,7 +14,8 @@ namespace {
 constexpr int kPadding = 2;  // transparent gap so filtering never reads a neighbour
 
 uint32_t Pack(engine::Color c) {
-  auto ch = [](float v) { return static_cast<uint32_t>(std::lround(engine::Clamp01(v) * 255.0f)); };
+  // Rounded as the renderer rounds its clear colour (lround is a library call per channel).
+  auto ch = [](float v) { return static_cast<uint32_t>(engine::Clamp01(v) * 255.0f + 0.5f); };
   // Bytes r, g, b, a in memory order on any endianness.
   uint8_t bytes[4] = {static_cast<uint8_t>(ch(c.r)), static_cast<uint8_t>(ch(c.g)), static_cast<uint8_t>(ch(c.b)),
                       static_cast<uint8_t>(ch(c.a))};
@@ -88,7 +90,55 @@ bool SpriteAtlas::Place(int w, int h, int& page, int& x, int& y) {
   return true;
 }
 
+void SpriteAtlas::AddCacheInput(std::string_view data) {
+  cacheInputs_ = AtlasCacheFile::Hash(data.data(), data.size(), cacheInputs_);
+}
+
+std::optional<uint64_t> SpriteAtlas::CacheKey() const {
+  const std::optional<uint64_t> build = AtlasCacheFile::ProgramBuild();
+  if (!build) return std::nullopt;
+  uint64_t key = AtlasCacheFile::Hash(&*build, sizeof *build, cacheInputs_);
+  for (const SpriteInfo& info : sprites_) {
+    key = AtlasCacheFile::Hash(info.name.data(), info.name.size() + 1, key);  // with its terminator
+    const int32_t size[2] = {info.width, info.height};
+    const SpriteOptions& o = info.options;
+    const float options[7] = {o.pivot.x,       o.pivot.y,        o.pixelsPerUnit, o.border.left,
+                              o.border.bottom, o.border.right,   o.border.top};
+    key = AtlasCacheFile::Hash(size, sizeof size, key);
+    key = AtlasCacheFile::Hash(options, sizeof options, key);
+  }
+  return key;
+}
+
+bool SpriteAtlas::TakeCached(uint64_t key) {
+  AtlasCacheFile::Layout layout;
+  if (!AtlasCacheFile::Load(cacheFile_, key, sprites_, kPageSize, pages_, layout)) return false;
+  for (size_t i = 0; i < sprites_.size(); ++i) {
+    sprites_[i].page = layout.places[i].page;
+    sprites_[i].x = layout.places[i].x;
+    sprites_[i].y = layout.places[i].y;
+    painters_[i] = nullptr;
+  }
+  shelfX_ = layout.shelfX;
+  shelfY_ = layout.shelfY;
+  shelfH_ = layout.shelfH;
+  painted_ = sprites_.size();
+  return true;
+}
+
+void SpriteAtlas::KeepCached(uint64_t key) const {
+  AtlasCacheFile::Layout layout;
+  for (const SpriteInfo& info : sprites_) layout.places.push_back({info.page, info.x, info.y});
+  layout.shelfX = shelfX_;
+  layout.shelfY = shelfY_;
+  layout.shelfH = shelfH_;
+  AtlasCacheFile::Save(cacheFile_, key, pages_, layout);
+}
+
 void SpriteAtlas::Bake() {
+  // Only the first bake is kept: sprites registered later are few and painted as they come.
+  const std::optional<uint64_t> key = painted_ == 0 && !cacheFile_.empty() ? CacheKey() : std::nullopt;
+  if (key && TakeCached(*key)) return;
   // Tall sprites first packs shelves tighter; only the pending ones are placed.
   std::vector<size_t> order;
   for (size_t i = painted_; i < sprites_.size(); ++i) order.push_back(i);
@@ -108,6 +158,7 @@ void SpriteAtlas::Bake() {
     painters_[i] = nullptr;  // painted once; frees what the painter captured
   }
   painted_ = sprites_.size();
+  if (key) KeepCached(*key);
 }
 
 engine::Color SpriteAtlas::SpritePixel(Sprite s, int x, int y) const {

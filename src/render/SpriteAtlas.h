@@ -5,8 +5,10 @@
 // registered after a bake are painted by the next bake (the renderer bakes each frame
 // when something is pending), so registration order does not matter.
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -45,12 +47,22 @@ class SpriteAtlas {
 
   bool pending() const { return painted_ < sprites_.size(); }
   void Bake();
+  // Keeps the first bake in `file` (render/AtlasCacheFile.h) and, on a later start, takes
+  // it from there instead of painting when nothing that went into it changed: the
+  // program's build, the sprites registered by then, and the cache inputs below.
+  void UseCache(std::filesystem::path file) { cacheFile_ = std::move(file); }
+  // Data from outside the program that a painter's picture depends on (a document
+  // read at run time) goes into the cache's key through here.
+  void AddCacheInput(std::string_view data);
   const std::vector<AtlasPage>& pages() const { return pages_; }
   // RGBA of one pixel of a baked sprite (x right, y down from its top-left).
   engine::Color SpritePixel(Sprite s, int x, int y) const;
 
  private:
   bool Place(int w, int h, int& page, int& x, int& y);
+  std::optional<uint64_t> CacheKey() const;
+  bool TakeCached(uint64_t key);
+  void KeepCached(uint64_t key) const;
   std::vector<SpriteInfo> sprites_;
   std::vector<PaintFn> painters_;
   std::map<std::string, int32_t, std::less<>> byName_;
@@ -58,6 +70,8 @@ class SpriteAtlas {
   std::vector<AtlasPage> pages_;
   // Shelf packer state of the last page.
   int shelfX_ = 0, shelfY_ = 0, shelfH_ = 0;
+  std::filesystem::path cacheFile_;
+  uint64_t cacheInputs_ = 0;
 };
 
 }  // namespace render

@@ -56,6 +56,7 @@ TEST_F(SessionTest, BadHarnessInputStopsBeforeTheStoreIsTouched) {
   const std::string out = (files.path() / "out.txt").string();
   const std::string lock = (data.path() / "gone" / ".." / "prefs.lock").string();
   const std::string aside = (data.path() / "prefs.db.damaged-20270104-200000").string();
+  const std::string atlas = (data.path() / "cache" / "atlas.bin").string();
   const std::string own = ": is one of the game's own files";
   const Case cases[] = {
       {"script", [&](app::Options& o) { o.scriptPath = script; }, script + ":2: unknown action 'wave'"},
@@ -73,6 +74,7 @@ TEST_F(SessionTest, BadHarnessInputStopsBeforeTheStoreIsTouched) {
        "--journal " + aside + own},
       {"scripted screenshot on the crash log", [&](app::Options& o) { o.scriptPath = shot; },
        "screenshot " + (data.path() / "crash_reports.log").string() + own},
+      {"report on the baked sprite atlas", [&](app::Options& o) { o.reportPath = atlas; }, "--report " + atlas + own},
       {"journal on a folder", [&](app::Options& o) { o.journalPath = files.path().string(); },
        "--journal " + files.path().string() + ": is a folder"},
       {"journal and record on one file", [&](app::Options& o) { o.journalPath = o.recordPath = out; },

@@ -244,7 +244,9 @@ void RegisterSprites(const std::vector<BattlegroundTheme>& themes) {
   }
   // The shop document names each theme's preview; the built-in one is painted here.
   try {
-    for (const ThemeData& entry : ShopData::FromJson(platform::Resources::LoadText("ShopData")).themeData)
+    const std::string document = platform::Resources::LoadText("ShopData");
+    atlas.AddCacheInput(document);  // which theme each preview paints
+    for (const ThemeData& entry : ShopData::FromJson(document).themeData)
       if (entry.id >= 0 && static_cast<size_t>(entry.id) < themes.size())
         atlas.Register(ThemeShopItem::PreviewPath(entry.spriteName), kPreviewW, kPreviewH,
                        [t = themes[static_cast<size_t>(entry.id)]](Painter& p) { PaintPreview(p, t); });
