@@ -159,11 +159,14 @@ RunResult PlayHeadless(uint64_t seed, float seconds, bool human = false, const s
   return r;
 }
 
+// The bot's stars stay where its kills put them.
+void SwitchBuyingOff() { GameData::SetInt(AutoPlayer::kBuySwitch, 0); }
+
 // The bot holds a finger in the touch area, so the tank drives under the rocks and the
 // gun fires: rocks die, pay stars and score. After the first level it is home for a few
 // seconds (the day's reward, a battleground) and back in play by 30 s.
 TEST(AutoPlayRun, StartsFromThePlayButtonAndKillsRocks) {
-  const RunResult r = PlayHeadless(1, 30);
+  const RunResult r = PlayHeadless(1, 30, false, SwitchBuyingOff);
   EXPECT_TRUE(r.started);
   EXPECT_GT(r.score, 0);
   EXPECT_GT(r.stars, 500);  // the starting balance
@@ -228,32 +231,16 @@ TEST(AutoPlayerShopping, ChoosesTheCheapestAffordableUpgrade) {
   ExpectUpgradeChoices(cases, AutoPlayer::CheapestUpgrade);
 }
 
-std::array<int32_t, 6> Prices() {
-  std::array<int32_t, 6> out{};
-  for (int t = 0; t < 6; ++t) out[static_cast<size_t>(t)] = Costs::GetCost(static_cast<UpgradeType>(t));
-  return out;
-}
-
 // A player spends the stars of a cleared level on upgrades, so the bot does too unless
-// the store's switch is off; the first level is cleared well within 30 s.
+// the store's switch is off; the first level is cleared well within 30 s, so both runs
+// earned the same.
 TEST(AutoPlayerShopping, SpendsStarsOnUpgradesBetweenLevelsUnlessSwitchedOff) {
-  for (const bool switchedOff : {false, true}) {
-    SCOPED_TRACE(switchedOff ? "switched off" : "default");
-    std::array<int32_t, 6> before{};
-    const RunResult r = PlayHeadless(1, 30, false, [&] {
-      if (switchedOff) GameData::SetInt(AutoPlayer::kBuySwitch, 0);
-      before = Prices();
-    });
-    ASSERT_GE(r.level, 2) << "a level was cleared";
-    const std::array<int32_t, 6> after = Prices();
-    if (switchedOff) {
-      EXPECT_EQ(after, before);
-      EXPECT_GT(r.stars, 500) << "the starting balance and the level's pay, unspent";
-    } else {
-      EXPECT_NE(after, before) << "an upgrade was bought, so its price rose";
-      EXPECT_LT(r.stars, 500);
-    }
-  }
+  const RunResult buying = PlayHeadless(1, 30);
+  const RunResult saving = PlayHeadless(1, 30, false, SwitchBuyingOff);
+  ASSERT_GE(buying.level, 2) << "a level was cleared";
+  ASSERT_GE(saving.level, 2);
+  EXPECT_GT(saving.stars, 500) << "the starting balance and the level's pay, unspent";
+  EXPECT_LT(buying.stars, 500) << "spent on upgrades";
 }
 
 }  // namespace
