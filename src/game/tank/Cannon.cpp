@@ -239,7 +239,7 @@ void Cannon::WinSequence(std::function<void()> callback) {
   auto startPrepared = [self, prepared]() mutable {
     Cannon* c = self.get();
     if (!c) return;
-    Show(c->_particalBall, true);
+    c->BurstConfetti();
     SoundController::PlaySound(AudioType::Blast);
     prepared.Play();
   };
@@ -248,6 +248,16 @@ void Cannon::WinSequence(std::function<void()> callback) {
     return;
   }
   tw.DOLocalMoveY(driver->transform(), 0, 0.4f).SetUpdate(true).OnComplete(startPrepared);
+}
+
+void Cannon::BurstConfetti() {
+  engine::GameObject* ball = _particalBall.get();
+  if (!ball) return;
+  engine::TweenManager& tw = engine::Tweens();
+  tw.Kill(ball->transform());
+  ball->transform().SetLocalScale({tank_style::kConfettiScale, tank_style::kConfettiScale});
+  ball->SetActive(true);
+  tw.DOScale(ball->transform(), tank_style::kConfettiBurstScale, tank_style::kConfettiBurstSeconds).SetUpdate(true);
 }
 
 void Cannon::ResetCannon() {

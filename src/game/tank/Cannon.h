@@ -77,6 +77,7 @@ class Cannon : public engine::Behaviour {
  private:
   void SetPartsColour(engine::Color c);
   void StopPartTweens();
+  void BurstConfetti();
   void SetDriverHelmetShown(bool shown);
   engine::GameObject* MakeBlade();
 };

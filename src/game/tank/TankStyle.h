@@ -67,6 +67,14 @@ inline constexpr engine::Vec2 kMuzzle{0, 0.56f};  // in the barrel's space
 // local heights (the driver rises 1.5 of these units) to the tank's size.
 inline constexpr engine::Vec2 kDriverMount{0.12f, 0.22f};
 inline constexpr float kDriverMountScale = 0.3f;
+// The driver's picture inside the mount, large enough to read when he stands up out
+// of the hatch at the boss win; his rise is measured in the mount's units, not his own.
+inline constexpr float kDriverPictureScale = 5.0f;
+// The confetti ball of the boss win bursts from its resting size outwards while game
+// time is stopped, so the celebration reads across the play area.
+inline constexpr float kConfettiScale = 2.0f;
+inline constexpr float kConfettiBurstScale = 6.0f;
+inline constexpr float kConfettiBurstSeconds = 0.6f;
 // The explosion spawned when the tank is destroyed, relative to a rock blast.
 inline constexpr float kBlastScale = 1.3f;
 

@@ -170,6 +170,7 @@ void BuildCannon(GameObject& root) {
   GameObject* mount = Child(root, "DriverMount", st::kDriverMount);
   mount->transform().SetLocalScale({st::kDriverMountScale, st::kDriverMountScale});
   GameObject* driver = Child(*mount, "Driver");
+  driver->transform().SetLocalScale({st::kDriverPictureScale, st::kDriverPictureScale});
   Sprite(*driver, TankArt::kDriver, st::kDriverOrder);
   GameObject* helmet = Child(*driver, "Helmet", {0, 0.2f});
   Sprite(*helmet, TankArt::kHelmet, st::kDriverOrder);
@@ -189,7 +190,7 @@ void BuildCannon(GameObject& root) {
 
   GameObject* ball = Child(root, "ParticalBall", {0, 0.7f});
   Sprite(*ball, TankArt::kConfetti, st::kSmokeOrder);
-  ball->transform().SetLocalScale({2, 2});
+  ball->transform().SetLocalScale({st::kConfettiScale, st::kConfettiScale});
   ball->SetActive(false);
   cannon->_particalBall = ball;
 

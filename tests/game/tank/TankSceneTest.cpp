@@ -473,8 +473,15 @@ TEST_F(TankScene, TheWinSequencePlaysWhileGameTimeIsStoppedAndEndsIntact) {
   engine::Time::SetTimeScale(0);
   Run(0.5f);  // the driver drops in, then the ball and the prepared sequence start
   EXPECT_TRUE(cannon->_particalBall->activeSelf());
+  EXPECT_LT(cannon->_particalBall->transform().localScale().x, 3.0f) << "the burst starts small";
   Run(2.5f);
   EXPECT_EQ(calls, 0);
+  EXPECT_NEAR(cannon->_particalBall->transform().localScale().x, 6.0f, 1e-4f) << "and has burst out";
+  // Standing up, the driver's picture reads at the tank's scale: the mount shrinks it
+  // to under a tenth of a unit, which no one sees at arm's length.
+  EXPECT_GE(cannon->_tankDriver->transform().lossyScale().y, 0.8f);
+  EXPECT_GT(cannon->_tankDriver->transform().position().y - cannon->transform().position().y, 0.6f)
+      << "he stands above the turret";
   Run(0.5f);
   EXPECT_EQ(calls, 1);
   EXPECT_TRUE(cannon->_notDestroyed);
