@@ -19,7 +19,7 @@ bool FlyingStar::Launch(engine::Behaviour& owner, const std::string& prefab, eng
   engine::Ref<engine::Behaviour> ownerRef = &owner;
   List* list = &alive;
   tw.NewSequence()
-      .Append(tw.DOMove(star->transform(), target.transform().position(), 0.2f))
+      .Append(tw.DOMove(star->transform(), target.transform().position(), kFlightSeconds))
       .Append(tw.DOScale(star->transform(), 0.0f, 0.2f))
       .AppendCallback([ownerRef, list, starRef] {
         if (ownerRef.get()) std::erase(*list, starRef);

@@ -16,6 +16,8 @@ namespace game {
 class FlyingStar {
  public:
   using List = std::vector<engine::Ref<engine::GameObject>>;
+  // How long a star takes from its start to the target.
+  static constexpr float kFlightSeconds = 0.2f;
 
   // Makes one star from the template `prefab` under `start`; it moves to `target` in
   // 0.2 s, shrinks to nothing in 0.2 s (real time), then leaves `alive` and is destroyed.

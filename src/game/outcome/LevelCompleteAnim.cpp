@@ -76,6 +76,7 @@ bool LevelCompleteAnim::GoesHomeOnContinue() {
 void LevelCompleteAnim::OnEnable() {
   _leaving = false;
   _rewardGranted = false;
+  _starsLanding = false;
   kit::Counter::Show(_medalsText, GameData::Medals());
   kit::Counter::Show(_starsText, GameData::Stars());
   if (ui::CanvasGroup* group = _canvasGroup.get()) group->alpha = 1;
@@ -141,7 +142,7 @@ void LevelCompleteAnim::OnDisable() {
 
 void LevelCompleteAnim::RefreshBalances(int32_t) {
   kit::Counter::CountTo(_medalsText, GameData::Medals());
-  kit::Counter::CountTo(_starsText, GameData::Stars());
+  if (!_starsLanding) kit::Counter::CountTo(_starsText, GameData::Stars());
 }
 
 void LevelCompleteAnim::FillLevelTexts() {
@@ -310,6 +311,7 @@ void LevelCompleteAnim::RewardMultiplyAdCallback() {
 
   const float product = _starReward * GetMultiplier(_arrowPos);
   const int bonus = static_cast<int>(product);
+  _starsLanding = true;
   EventHandler::InvokeStars(Wallet::AddStars(bonus));
   FlyChosenLabel(bonus);
 }
@@ -356,13 +358,20 @@ void LevelCompleteAnim::RewardLanded(int bonus) {
 }
 
 engine::Coroutine LevelCompleteAnim::FlyStars() {
+  StartCoroutine(CountStarsAsTheyLand());
   if (!_starTarget.get()) co_return;
   for (int i = 0; i < kFlyingStars; ++i) {
-    if (i > 0) co_await engine::WaitForSecondsRealtime(0.1f);
+    if (i > 0) co_await engine::WaitForSecondsRealtime(kStarInterval);
     engine::GameObject* target = _starTarget.get();
     engine::GameObject* start = _starStart.get();
     if (!target || !start || !FlyingStar::Launch(*this, _starsPrefab, *start, *target, _tempStars)) co_return;
   }
+}
+
+engine::Coroutine LevelCompleteAnim::CountStarsAsTheyLand() {
+  co_await engine::WaitForSecondsRealtime(FlyingStar::kFlightSeconds);
+  _starsLanding = false;
+  kit::Counter::CountTo(_starsText, GameData::Stars(), kStarInterval * (kFlyingStars - 1));
 }
 
 }  // namespace game

@@ -31,6 +31,7 @@ class RewardMultiplierScale;
 class LevelCompleteAnim : public Menu {
  public:
   static constexpr int kFlyingStars = 8;
+  static constexpr float kStarInterval = 0.1f;  // between two flying stars
 
   engine::Ref<ui::Button> _continueBtn;
   engine::Ref<ui::Button> _rewardMultiplyBtn;
@@ -80,11 +81,14 @@ class LevelCompleteAnim : public Menu {
   void RewardLanded(int bonus);
   engine::Coroutine RequestMultiplyAd();
   engine::Coroutine FlyStars();
+  // The star balance rises from the first star's landing to the last one's.
+  engine::Coroutine CountStarsAsTheyLand();
 
   // One Continue per opening: the back key can repeat it during the fade-out.
   bool _leaving = false;
   // One multiplied reward per opening.
   bool _rewardGranted = false;
+  bool _starsLanding = false;  // paid, the counter waits for the flying stars
 };
 
 }  // namespace game

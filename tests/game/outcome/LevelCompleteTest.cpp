@@ -3,6 +3,7 @@
 #include "OutcomeFixture.h"
 #include "engine/World.h"
 #include "game/menus/GameMenu.h"
+#include "game/menus/kit/Counter.h"
 #include "game/outcome/RewardMultiplier.h"
 #include "game/outcome/RewardMultiplierScale.h"
 #include "game/session/EventHandler.h"
@@ -65,6 +66,30 @@ TEST_F(LevelCompleteTest, MultipliedRewardPaysTheZoneOfTheStoppedArrow) {
     EXPECT_TRUE(Complete()._tempStars.empty());
     TearDown();
   }
+}
+
+// The balance waits for the flying stars: unchanged while the chosen label flies down,
+// rising while the stars land, at the new balance once the last one is in.
+TEST_F(LevelCompleteTest, TheStarBalanceTicksUpAsTheFlyingStarsLand) {
+  StartRun();
+  ClearLevel(3, 40);
+  Run(0.6f);
+  kit::Counter* counter = Complete()._starsText->gameObject().GetComponent<kit::Counter>();
+  ASSERT_NE(counter, nullptr);
+  const int before = GameData::Stars();
+  ASSERT_EQ(counter->shown(), before);
+  MultiplyAt(2);
+  Run(0.5f);
+  FinishAd();
+  const int after = GameData::Stars();
+  ASSERT_EQ(after, before + 100);
+  Run(0.9f);  // the label's flight and its punch
+  EXPECT_EQ(counter->shown(), before) << "paid, but nothing has landed yet";
+  Run(0.4f);  // the first stars are in, the last still flying
+  EXPECT_GT(counter->shown(), before);
+  EXPECT_LT(counter->shown(), after) << "still counting while stars land";
+  Run(0.8f);
+  EXPECT_EQ(counter->shown(), after);
 }
 
 // An ad closed early still completes (the networks report it so) and pays; only one that

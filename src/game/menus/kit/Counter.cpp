@@ -101,8 +101,8 @@ void Counter::Show(const engine::Ref<ui::Text>& number, int value) {
   Through(number, value, [value](Counter& c) { c.Show(value); });
 }
 
-void Counter::CountTo(const engine::Ref<ui::Text>& number, int value) {
-  Through(number, value, [value](Counter& c) { c.CountTo(value); });
+void Counter::CountTo(const engine::Ref<ui::Text>& number, int value, float seconds) {
+  Through(number, value, [value, seconds](Counter& c) { c.CountTo(value, seconds); });
 }
 
 }  // namespace game::kit

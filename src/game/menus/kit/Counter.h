@@ -56,7 +56,7 @@ class Counter : public engine::Behaviour {
   // Through a screen's reference to the number: a text without a Counter shows the
   // value at once.
   static void Show(const engine::Ref<ui::Text>& number, int value);
-  static void CountTo(const engine::Ref<ui::Text>& number, int value);
+  static void CountTo(const engine::Ref<ui::Text>& number, int value, float seconds = style::kCountUpSeconds);
 
   void OnDisable() override;
 
