@@ -7,15 +7,22 @@
 namespace game {
 
 namespace {
-void PlayOn(AudioType type, platform::AudioChannel channel) {
-  if (!GameData::Sound()) return;
-  const std::string_view name = SoundController::SoundFor(type);
-  if (!name.empty()) platform::AudioDevice::Play(name, channel);
+void PlayNamed(std::string_view name, platform::AudioChannel channel) {
+  if (GameData::Sound() && !name.empty()) platform::AudioDevice::Play(name, channel);
 }
+void PlayOn(AudioType type, platform::AudioChannel channel) { PlayNamed(SoundController::SoundFor(type), channel); }
 }  // namespace
 
 void SoundController::PlaySound(AudioType type) {
   if (SoundController* s = Instance()) s->PlayAudio(type);
+}
+
+void SoundController::PlayStrike(BombName size) {
+  if (Instance()) PlayNamed(StrikeSoundFor(size), platform::AudioChannel::Effects);
+}
+
+std::string_view SoundController::StrikeSoundFor(BombName size) {
+  return platform::sounds::HitName(static_cast<int>(size));
 }
 
 std::string_view SoundController::SoundFor(AudioType type) {

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "game/session/AudioType.h"
+#include "game/session/BombName.h"
 #include "game/session/Singleton.h"
 
 namespace game {
@@ -14,6 +15,10 @@ class SoundController : public Singleton<SoundController> {
   void PlayAudio(AudioType type);
   // PlayAudio on the live controller; nothing before one exists (tests, early start-up).
   static void PlaySound(AudioType type);
+  // A strike on a rock (AudioType::BulletStrike) as the rock's size sounds it: a high
+  // tick for a small rock down to a deep knock for an extra large one.
+  static void PlayStrike(BombName size);
+  static std::string_view StrikeSoundFor(BombName size);
   void PlayLowVolumeAudio(AudioType type);
   void PlayHomeScreenMusic();
   void PlayGameScreenMusic();

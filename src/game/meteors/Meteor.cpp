@@ -364,18 +364,18 @@ void Meteor::OnTriggerEnter2D(engine::GameObject& other) {
   } else if (tag == tags::kMissile) {
     const engine::Vec2 from = other.transform().position();
     MeteorBullets::RecycleBullet(other);
-    SoundController::PlaySound(AudioType::BulletStrike);
+    SoundController::PlayStrike(_category);
     TakeDamage(MeteorBullets::BulletDamage());
     if (!Destroyed) ShowHitSpark(from);
   } else if (tag == tags::kSideMissile) {
-    SoundController::PlaySound(AudioType::BulletStrike);
+    SoundController::PlayStrike(_category);
     TakeDamage(health);
   } else if (tag == tags::kGuidedMissile) {
     MeteorBullets::RecycleGuidedMissile(other);
     TakeDamage(health);
   } else if (tag == tags::kSawBlade) {
     if (gm && gm->_PlayerIsLiving) {
-      SoundController::PlaySound(AudioType::BulletStrike);
+      SoundController::PlayStrike(_category);
       TakeDamage(health > 10 ? health / 2 : 5);
     }
   }
