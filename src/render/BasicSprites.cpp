@@ -188,6 +188,113 @@ void RegisterIcons(SpriteAtlas& a) {
   }, icon);
 }
 
+// A ring's part on one side of a cut-out box: the arcs of the speaker, signal and restart icons.
+Shape Arc(Vec2 centre, float outer, float width, Rect keep) {
+  return Shape::Intersect(Shape::Subtract(Shape::Circle(centre, outer), Shape::Circle(centre, outer - width)),
+                          Shape::RoundedRect(keep, 0));
+}
+
+void RegisterMenuIcons(SpriteAtlas& a) {
+  SpriteOptions icon;
+  icon.pixelsPerUnit = kIcon;
+  const Vec2 c{kIcon * 0.5f, kIcon * 0.5f};
+
+  a.Register(sprites::kLock, kIcon, kIcon, [](Painter& p) {
+    Shape shackle = Shape::Subtract(Shape::RoundedRect({34, 10, 60, 76}, 30), Shape::RoundedRect({49, 25, 30, 60}, 15));
+    p.FillOutlined(shackle, Color::Hex(0xB0BEC5), 6);
+    OutlinedIcon(p, Shape::RoundedRect({20, 54, 88, 66}, 14), Color::Hex(0xFFCA28));
+    p.Fill(Shape::Union(Shape::Circle({64, 80}, 9), Shape::RoundedRect({60, 82, 8, 22}, 3)), pal::kInk);
+  }, icon);
+
+  a.Register(sprites::kHome, kIcon, kIcon, [](Painter& p) {
+    OutlinedIcon(p, Shape::RoundedRect({26, 54, 76, 64}, 6), Color::Hex(0xFFE0B2));
+    p.FillOutlined(Shape::Polygon({{64, 8}, {122, 62}, {6, 62}}).Offset(2), Lit(p.size(), Color::Hex(0xE53935)), 7);
+    p.FillOutlined(Shape::RoundedRect({52, 80, 24, 38}, 5), Color::Hex(0x8D6E63), 5);
+  }, icon);
+
+  a.Register(sprites::kMusic, kIcon, kIcon, [](Painter& p) {
+    Shape note = Shape::Union(Shape::Ellipse({36, 98}, {20, 15}), Shape::Ellipse({92, 86}, {20, 15}));
+    note = Shape::Union(note, Shape::Capsule({52, 98}, {52, 34}, 6));
+    note = Shape::Union(note, Shape::Capsule({108, 86}, {108, 22}, 6));
+    note = Shape::Union(note, Shape::Polygon({{46, 24}, {114, 8}, {114, 32}, {46, 48}}));
+    OutlinedIcon(p, note, Color::Hex(0xFFD54F));
+  }, icon);
+
+  a.Register(sprites::kSpeaker, kIcon, kIcon, [](Painter& p) {
+    OutlinedIcon(p, Shape::Polygon({{10, 46}, {36, 46}, {66, 16}, {66, 112}, {36, 82}, {10, 82}}), Color::Hex(0x4FC3F7));
+    for (float r : {30.0f, 52.0f})
+      p.FillOutlined(Arc({60, 64}, r, 10, {76, 0, 52, 128}), Color::Hex(0xFAFAFA), 5);
+  }, icon);
+
+  a.Register(sprites::kVibrate, kIcon, kIcon, [](Painter& p) {
+    Shape phone = Shape::RoundedRect({38, 10, 52, 108}, 12);
+    OutlinedIcon(p, phone, Color::Hex(0x546E7A));
+    p.Fill(Shape::RoundedRect({46, 24, 36, 70}, 4), Color::Hex(0x81D4FA));
+    for (float x : {22.0f, 106.0f}) p.FillOutlined(Shape::Capsule({x, 42}, {x, 86}, 5), Color::Hex(0xFFCA28), 4);
+    for (float x : {8.0f, 120.0f}) p.FillOutlined(Shape::Capsule({x, 52}, {x, 76}, 4), Color::Hex(0xFFCA28), 4);
+  }, icon);
+
+  a.Register(sprites::kShare, kIcon, kIcon, [](Painter& p) {
+    const Vec2 dots[] = {{96, 28}, {32, 64}, {96, 100}};
+    Shape links = Shape::Union(Shape::Capsule(dots[0], dots[1], 7), Shape::Capsule(dots[1], dots[2], 7));
+    p.FillOutlined(links, Color::Hex(0xFAFAFA), 6);
+    for (Vec2 d : dots) OutlinedIcon(p, Shape::Circle(d, 20), Color::Hex(0x66BB6A));
+  }, icon);
+
+  a.Register(sprites::kDocument, kIcon, kIcon, [](Painter& p) {
+    OutlinedIcon(p, Shape::RoundedRect({22, 8, 84, 112}, 12), Color::Hex(0xFAFAFA));
+    for (int i = 0; i < 4; ++i)
+      p.Fill(Shape::RoundedRect({38, 30.0f + i * 18, i == 3 ? 32.0f : 52.0f, 8}, 4), Color::Hex(0x90A4AE));
+    p.FillOutlined(Shape::Polygon({{92, 78}, {118, 86}, {116, 106}, {92, 124}, {68, 106}, {66, 86}}), pal::kShield, 5);
+  }, icon);
+
+  a.Register(sprites::kNoSignal, kIcon, kIcon, [](Painter& p) {
+    const Vec2 base{64, 104};
+    for (float r : {40.0f, 68.0f, 96.0f}) {
+      const float half = r * 0.72f;
+      p.FillOutlined(Shape::Intersect(Arc(base, r, 14, {0, 0, 128, 128}),
+                                      Shape::Polygon({base, {base.x - half * 1.4f, base.y - r * 1.2f},
+                                                      {base.x + half * 1.4f, base.y - r * 1.2f}})),
+                     Color::Hex(0xFAFAFA), 5);
+    }
+    p.FillOutlined(Shape::Circle({64, 108}, 11), Color::Hex(0xFAFAFA), 5);
+    p.FillOutlined(Shape::Capsule({20, 18}, {108, 112}, 8), Color::Hex(0xE53935), 5);
+  }, icon);
+
+  a.Register(sprites::kArrowUp, kIcon, kIcon, [](Painter& p) {
+    OutlinedIcon(p, Shape::Polygon({{64, 8}, {118, 62}, {86, 62}, {86, 118}, {42, 118}, {42, 62}, {10, 62}}),
+                 Color::Hex(0x66BB6A));
+  }, icon);
+
+  a.Register(sprites::kBag, kIcon, kIcon, [](Painter& p) {
+    p.FillOutlined(Arc({64, 46}, 28, 10, {0, 0, 128, 46}), Color::Hex(0x8D6E63), 5);
+    OutlinedIcon(p, Shape::RoundedRect({16, 42, 96, 78}, 16), Color::Hex(0xAB47BC));
+    p.Fill(Shape::Star({64, 82}, 22, 10, 5), pal::kStar);
+  }, icon);
+
+  a.Register(sprites::kPicture, kIcon, kIcon, [](Painter& p) {
+    Shape frame = Shape::RoundedRect({8, 18, 112, 92}, 12);
+    p.FillOutlined(frame, Paint::Linear({0, 18}, Color::Hex(0x4FC3F7), {0, 110}, Color::Hex(0xB3E5FC)), kIconOutline);
+    Shape inside = frame.Offset(-kIconOutline);
+    p.FillClipped(Shape::Circle({88, 44}, 12), Paint::Solid(pal::kStar), inside);
+    p.FillClipped(Shape::Polygon({{8, 110}, {46, 52}, {76, 92}, {92, 74}, {120, 110}}),
+                  Paint::Solid(Color::Hex(0x43A047)), inside);
+  }, icon);
+
+  a.Register(sprites::kRestart, kIcon, kIcon, [c](Painter& p) {
+    Shape ring = Shape::Subtract(Arc(c, 50, 18, {0, 0, 128, 128}), Shape::Polygon({c, {128, 0}, {128, 40}}));
+    ring = Shape::Union(ring, Shape::Polygon({{92, 4}, {122, 46}, {74, 50}}));
+    OutlinedIcon(p, ring, Color::Hex(0x4FC3F7));
+  }, icon);
+
+  a.Register(sprites::kDoor, kIcon, kIcon, [](Painter& p) {
+    OutlinedIcon(p, Shape::RoundedRect({18, 8, 70, 112}, 8), Color::Hex(0x8D6E63));
+    p.Fill(Shape::Circle({74, 66}, 6), pal::kStar);
+    p.FillOutlined(Shape::Union(Shape::Capsule({70, 64}, {112, 64}, 8), Shape::Polygon({{102, 44}, {124, 64}, {102, 84}})),
+                   Color::Hex(0xE53935), 5);
+  }, icon);
+}
+
 void RegisterPlayArea(SpriteAtlas& a) {
   for (int i = 0; i < sprites::kRockShapes; ++i) {
     SpriteOptions rock;
@@ -325,6 +432,7 @@ void RegisterBasicSprites(SpriteAtlas& a) {
              white);
   RegisterInterface(a);
   RegisterIcons(a);
+  RegisterMenuIcons(a);
   RegisterPlayArea(a);
 }
 

@@ -38,6 +38,20 @@ inline constexpr const char* kGlow = "glow";              // soft white radial b
 inline constexpr const char* kShard = "shard";
 inline constexpr const char* kDust = "dust";
 inline constexpr const char* kVignette = "vignette";      // dark edges, full-screen overlay
+// Menu icons: the home bar, the settings rows and the small dialogs.
+inline constexpr const char* kLock = "lock";
+inline constexpr const char* kHome = "home";
+inline constexpr const char* kMusic = "music";
+inline constexpr const char* kSpeaker = "speaker";
+inline constexpr const char* kVibrate = "vibrate";
+inline constexpr const char* kShare = "share";
+inline constexpr const char* kDocument = "document";
+inline constexpr const char* kNoSignal = "no_signal";
+inline constexpr const char* kArrowUp = "arrow_up";
+inline constexpr const char* kBag = "bag";
+inline constexpr const char* kPicture = "picture";
+inline constexpr const char* kRestart = "restart";
+inline constexpr const char* kDoor = "door";
 }  // namespace sprites
 
 // Registers the set above (called by the SpriteAtlas constructor).

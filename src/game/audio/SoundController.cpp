@@ -1,6 +1,7 @@
 #include "game/audio/SoundController.h"
 
 #include "game/session/GameData.h"
+#include "game/session/GameManager.h"
 #include "platform/audio/AudioDevice.h"
 #include "platform/audio/BuiltInSounds.h"
 
@@ -66,5 +67,24 @@ void SoundController::PlayBossLevelMusic(bool start) {
     PlayGameScreenMusic();
   }
 }
+
+void SoundController::UpdateMusic() {
+  if (!GameData::Music()) {
+    platform::AudioDevice::StopMusic();
+    return;
+  }
+  const GameManager* gm = GameManager::Instance;
+  if (gm && gm->_gameStarted) PlayGameScreenMusic();
+  else PlayHomeScreenMusic();
+}
+
+void SoundController::ToggleMusic() {
+  GameData::SetMusic(!GameData::Music());
+  if (SoundController* s = Instance()) s->UpdateMusic();
+}
+
+void SoundController::ToggleSound() { GameData::SetSound(!GameData::Sound()); }
+
+void SoundController::ToggleVibrate() { GameData::SetVibarte(!GameData::Vibarte()); }
 
 }  // namespace game

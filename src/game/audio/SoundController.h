@@ -24,6 +24,13 @@ class SoundController : public Singleton<SoundController> {
   void PlayGameScreenMusic();
   // true: the boss track; false: the boss track ends and the gameplay track returns.
   void PlayBossLevelMusic(bool start);
+  // Music off stops the music; on, the run's music plays during a run, else the home's.
+  void UpdateMusic();
+  // The settings screen's switches: each flips its stored setting; music also applies
+  // it on the live controller.
+  static void ToggleMusic();
+  static void ToggleSound();
+  static void ToggleVibrate();
 
   // The synthesised sound an effect plays, or an empty view for effects with no sound of
   // their own (the engine hums loop in their owners).

@@ -1,5 +1,6 @@
 #include "game/menus/GameMenu.h"
 
+#include <algorithm>
 #include <exception>
 #include <string>
 
@@ -37,6 +38,10 @@
 #include "ui/Text.h"
 
 namespace game {
+
+PowerupsPos StoredPowerupSide() {
+  return static_cast<PowerupsPos>(std::clamp(GameData::PowerupLocationInGame(), 0, 1));
+}
 
 namespace {
 
@@ -82,7 +87,7 @@ void GameMenu::OnEnable() {
   SetData(false);
   UpdateLevelProgress();
   AnimateInMenu();
-  pPos = static_cast<PowerupsPos>(GameData::PowerupLocationInGame());
+  pPos = StoredPowerupSide();
 
   GameManager* session = Session();
   const int level = session ? session->_currentLevel : 1;
@@ -360,7 +365,7 @@ void GameMenu::EnableHandMovementPanel() {
 
 void GameMenu::AnimateInMenu() {
   if (ui::RectTransform* top = _topui.get()) top->anchoredPosition = {0, kTopBarHiddenY};
-  pPos = static_cast<PowerupsPos>(GameData::PowerupLocationInGame());
+  pPos = StoredPowerupSide();
   GameManager* session = Session();
   const bool tutorial = session && session->tutorialIsActive;
   if ((tutorial || !GameData::PowerupIconTutorialShown()) && RcPrefData::TutorialEnabled()) {
@@ -383,7 +388,7 @@ void GameMenu::AnimateInMenu() {
 }
 
 void GameMenu::EnablePowerups() {
-  pPos = static_cast<PowerupsPos>(GameData::PowerupLocationInGame());
+  pPos = StoredPowerupSide();
   ApplyPowerupSide();
 }
 

@@ -35,6 +35,8 @@ class PowerupsButtonsAnimate;
 class WavePanelScript;
 
 enum class PowerupsPos : int32_t { Right = 0, Left = 1 };
+// The stored side of the powerup buttons; a value beyond the two reads as the nearer one.
+PowerupsPos StoredPowerupSide();
 
 class GameMenu : public Menu {
  public:

@@ -1,5 +1,8 @@
 #include "game/menus/LoadingMenu.h"
 
+#include <algorithm>
+
+#include "engine/CoroutineWaits.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/World.h"
@@ -7,14 +10,20 @@
 #include "game/remoteconfig/FirebaseRemoteHelper.h"
 #include "game/scene/GameplayScene.h"
 #include "game/session/EventHandler.h"
+#include "ui/Image.h"
 
 namespace game {
 
 namespace {
 constexpr const char* kGoToGame = "GoToGame";
-}
+// One bar step a frame.
+constexpr float kFrameWait = 0.0001f;
+}  // namespace
 
-void LoadingMenu::Awake() { Value = 0; }
+void LoadingMenu::Awake() {
+  Value = 0;
+  _leaving = false;
+}
 
 void LoadingMenu::OnEnable() { EventHandler::CallFunctions.Subscribe(this, &LoadingMenu::CallingFunctions); }
 
@@ -25,7 +34,17 @@ void LoadingMenu::OnDisable() {
 
 void LoadingMenu::Start() {
   EventHandler::InvokeCallFunction(1);
+  StartCoroutine(FillBar());
   Invoke(kGoToGame, [this] { GoToGame(); }, kStartUpCap);
+}
+
+engine::Coroutine LoadingMenu::FillBar() {
+  ui::Image* bar = _loadingBar.get();
+  if (!bar) co_return;
+  while (bar->fillAmount < kBarCeiling) {
+    bar->fillAmount = std::min(bar->fillAmount + fillValue, kBarCeiling);
+    co_await engine::WaitForSeconds(kFrameWait);
+  }
 }
 
 void LoadingMenu::Update() {
@@ -36,6 +55,11 @@ void LoadingMenu::Update() {
     Value = 4;
     EventHandler::InvokeCallFunction(4);
   }
+}
+
+AdsManager* LoadingMenu::Ads() const {
+  if (AdsManager* own = adsManager.get()) return own;
+  return AdsManager::Instance();
 }
 
 void LoadingMenu::CallingFunctions(int32_t index) {
@@ -55,10 +79,11 @@ void LoadingMenu::CallingFunctions(int32_t index) {
       else Value = 3;  // nothing to fetch with: go on with the stored values
       break;
     case 4:
-      if (AdsManager* ads = AdsManager::Instance()) ads->InitializeAdNetworkHandler();
-      EventHandler::InvokeCallFunction(5);
+      if (AdsManager* ads = Ads()) ads->InitializeAdNetworkHandler();
+      StartCoroutine(UpdateState());
       break;
     case 5:
+      if (ui::Image* bar = _loadingBar.get()) bar->fillAmount = 1;
       GoToGame();
       Value = 5;
       break;
@@ -68,12 +93,21 @@ void LoadingMenu::CallingFunctions(int32_t index) {
   }
 }
 
+engine::Coroutine LoadingMenu::UpdateState() {
+  co_await engine::WaitForSeconds(kAdStartFirstWait);
+  co_await engine::WaitForSeconds(kAdStartSecondWait);
+  EventHandler::InvokeCallFunction(5);
+}
+
 void LoadingMenu::GoToGame() {
-  if (!gameObject().activeInHierarchy()) return;
+  // The cap and the last step may both arrive: the scene changes once.
+  if (_leaving || !gameObject().activeInHierarchy()) return;
+  _leaving = true;
   CancelInvoke();
   StopAllCoroutines();
-  // A step that never finished (a hung fetch) must not leave the run without ads.
-  if (AdsManager* ads = AdsManager::Instance()) ads->InitializeAdNetworkHandler();
+  // A step that never finished (a hung fetch) must not leave the run without ads; the
+  // manager starts its networks once whoever asks first.
+  if (AdsManager* ads = Ads()) ads->InitializeAdNetworkHandler();
   world().LoadScene(GameplayScene::kBuildIndex);
 }
 

@@ -5,7 +5,9 @@
 
 #include "engine/GameObject.h"
 #include "engine/World.h"
+#include "game/menus/DialogScreens.h"
 #include "game/menus/GameMenu.h"
+#include "game/menus/HomeScreen.h"
 #include "game/menus/HudLayout.h"
 #include "game/menus/LoadingPanel.h"
 #include "game/menus/MainMenu.h"
@@ -60,26 +62,17 @@ struct StandIn {
 };
 
 const StandIn kStandIns[] = {
-    {MenuType::Exit, "QUIT GAME?", "CLOSE", style::kSecondary, nullptr, kClose},
     {MenuType::CompleteStage, "BOSS DEFEATED!", "CONTINUE", style::kPrimary,
      &ScreenFlows::ContinueFromStageComplete, nullptr},
-    {MenuType::Setting, "SETTINGS", "CLOSE", style::kSecondary, nullptr, kClose},
     {MenuType::Revive, "TANK DESTROYED", "GIVE UP", style::kDanger, &ScreenFlows::GiveUp, nullptr},
-    {MenuType::NotEnoughStars, "NOT ENOUGH STARS", "CLOSE", style::kSecondary, nullptr, nullptr},
-    {MenuType::Restart, "RESTART LEVEL?", "CLOSE", style::kSecondary, nullptr, nullptr},
     {MenuType::Shop, "SHOP", "CLOSE", style::kSecondary,
      &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
-    {MenuType::Home, "PAUSED", "RESUME", style::kPrimary,
-     &ScreenFlows::ResumeFromSettings, &ScreenFlows::ResumeFromSettings},
-    {MenuType::ExitGameplay, "LEAVE THE RUN?", "CLOSE", style::kSecondary,
-     nullptr, &ScreenFlows::ReturnToSettings},
     {MenuType::DailyReward, "DAILY REWARD", "CLOSE", style::kSecondary, nullptr, kClose},
     {MenuType::BattleGrounds, "BATTLEGROUNDS", "CLOSE", style::kSecondary, nullptr, kClose},
     {MenuType::UpgradeInfo, "UPGRADE INFO", "CLOSE", style::kSecondary, nullptr, nullptr},
     {MenuType::FreeGift, "FREE GIFT", "CLOSE", style::kSecondary, nullptr, kClose},
     {MenuType::LevelComplete, "LEVEL COMPLETE", "CONTINUE", style::kPrimary,
      &ScreenFlows::ContinueFromLevelComplete, &ScreenFlows::ContinueFromLevelComplete},
-    {MenuType::NoInternet, "NO CONNECTION", "CLOSE", style::kSecondary, nullptr, nullptr},
     {MenuType::OldRevive, "TANK DESTROYED", "GIVE UP", style::kDanger, &ScreenFlows::GiveUp, nullptr},
 };
 
@@ -121,18 +114,6 @@ Menu* BuildClassStandIn(engine::GameObject& canvasRoot, MenuType type, const cha
   return menu;
 }
 
-Menu* BuildHome(engine::GameObject& canvasRoot) {
-  engine::GameObject& root = MenuScreens::ScreenRoot(canvasRoot, MenuType::Main);
-  auto* home = root.AddComponent<MainMenu>();
-  home->_type = MenuType::Main;
-  kit::Panel::Ribbon(root, "TitleRibbon", {{0.5f, 0.78f}, {}, {900, 230}}, "VELTRAX", style::kSecondary,
-                     style::kTitle * 1.4f);
-  kit::Label::Build(root, "Title", "BLAST THE ROCKS!", {{0.5f, 0.68f}, {}, {900, 90}}, {.size = style::kHeader});
-  home->_playBtn = kit::PillButton::Build(root, "PlayButton", "PLAY", {{0.5f, 0.42f}, {}, style::kPlayButtonSize},
-                                          style::kPrimary, style::kTitle);
-  return home;
-}
-
 }  // namespace
 
 void MenuScreens::SetFactory(MenuType type, Factory factory) {
@@ -161,8 +142,14 @@ MenuController* MenuScreens::Build(engine::World& world) {
       const Factory& custom = Factories()[static_cast<size_t>(static_cast<int32_t>(type))];
       screens.push_back(custom ? custom(canvasRoot) : fallback());
     };
-    build(MenuType::Main, [&] { return BuildHome(canvasRoot); });
+    build(MenuType::Main, [&] { return HomeScreen::Build(canvasRoot); });
     build(MenuType::Gameplay, [&] { return HudLayout::Build(canvasRoot); });
+    for (MenuType type : {MenuType::Setting, MenuType::Home})
+      build(type, [&] { return DialogScreens::BuildSettings(canvasRoot, type); });
+    for (MenuType type : {MenuType::Exit, MenuType::Restart, MenuType::ExitGameplay})
+      build(type, [&] { return DialogScreens::BuildConfirmation(canvasRoot, type); });
+    build(MenuType::NoInternet, [&] { return DialogScreens::BuildNoInternet(canvasRoot); });
+    build(MenuType::NotEnoughStars, [&] { return DialogScreens::BuildNoEnoughStars(canvasRoot); });
     for (const StandIn& s : kStandIns) build(s.type, [&] { return BuildStandIn(canvasRoot, s); });
     build(MenuType::DailyTask,
           [&] { return BuildClassStandIn<DailyTaskMenu>(canvasRoot, MenuType::DailyTask, "DAILY TASKS", kClose, kClose); });

@@ -138,14 +138,6 @@ void ScreenFlows::ResumeFromSettings() {
   MenuController::CloseTop();
 }
 
-void ScreenFlows::ReturnToSettings() {
-  MenuController* mc = MenuController::Instance();
-  if (!mc) return;
-  mc->CloseMenu();
-  mc->OpenMenu(MenuType::Home);
-  if (Menu* exit = mc->GetMenu(MenuType::ExitGameplay)) exit->gameObject().SetActive(false);
-}
-
 void ScreenFlows::SkipTankUpgrade() {
   MenuController* mc = MenuController::Instance();
   if (!mc) return;

@@ -20,9 +20,6 @@ class ScreenFlows {
   static void GiveUp();
   // In-game settings resume: time back to 1 if stopped, PauseAction(false), close.
   static void ResumeFromSettings();
-  // Back on the leave-the-run confirmation: the in-game settings again, the
-  // confirmation hidden at once.
-  static void ReturnToSettings();
   // Tank upgrade offer declined: on to the screen the offer stood in for.
   static void SkipTankUpgrade();
 };

@@ -412,32 +412,6 @@ void BackKey(ShopMenuScript& shop) {
   shop.BackBtnPressed();
 }
 
-// The home screen's ways into the garage, the star shop, the battlegrounds and the
-// upgrade page.
-void AddHomeButtons(GameObject& canvasRoot) {
-  struct Entry {
-    const char* name;
-    const char* label;
-    float x;
-    void (*open)();
-  };
-  const Entry entries[] = {
-      {"HomeTanksButton", "TANKS", -340, [] { ShopMenuScript::Open(0); }},
-      {"HomeShopButton", "SHOP", 0, [] { ShopMenuScript::Open(2); }},
-      {"HomeBattlegroundsButton", "THEMES", 340,
-       [] {
-         if (MenuController* mc = MenuController::Instance()) mc->OpenMenu(MenuType::BattleGrounds);
-       }},
-  };
-  GameObject* home = canvasRoot.FindChild("MainScreen");
-  if (!home) return;
-  for (const Entry& e : entries)
-    kit::PillButton::Build(*home, e.name, e.label, {{0.5f, 0.15f}, {e.x, 0}, {310, 140}}, style::kSecondary)
-        ->onClick.AddListener(e.open);
-  kit::PillButton::Build(*home, "UpgradesButton", "UPGRADES", {{0.5f, 0.27f}, {0, 0}, {460, 150}}, style::kPremium)
-      ->onClick.AddListener([] { ShopMenuScript::Open(1); });
-}
-
 ui::Button* TopBack(GameObject& root, const std::string& name, engine::Color color) {
   return kit::PillButton::Build(root, name, "<", {{0, 1}, {40, -90}, {140, 130}}, color);
 }
@@ -519,7 +493,6 @@ BattleShopScript* ShopScreens::BuildBattleGrounds(GameObject& canvasRoot) {
   auto* rect = scroll->gameObject().GetComponent<ui::RectTransform>();
   rect->Stretch({0, 0}, {0, kTabsBottom});
   screen->shopContent = &scroll->content->gameObject();
-  AddHomeButtons(canvasRoot);
   engine::Ref<BattleShopScript> ref(screen);
   screen->backAction = [ref] {
     if (ref) ref->BackBtnPressed();

@@ -6,8 +6,7 @@
 // Object names are stable for automation: ShopBackButton, ShopNoAdBackButton,
 // TanksTab, UpgradeTab, ShopTab, TankCarousel, UnlockTankButton, EquipButton,
 // UpgradeTankButton, Skin<i>Button, BuySkinButton, CloseSkinPopupButton,
-// StarOffer<i>Button, BattleBackButton, Theme<position>Button, and on the home screen
-// HomeTanksButton, HomeShopButton, HomeBattlegroundsButton, UpgradesButton.
+// StarOffer<i>Button, BattleBackButton, Theme<position>Button.
 namespace engine {
 class GameObject;
 class World;

@@ -22,6 +22,7 @@
 #include "game/powerups/PowerupTemplates.h"
 #include "game/progression/TankDataScriptable.h"
 #include "game/progression/TankSkinData.h"
+#include "game/retention/ShareManager.h"
 #include "game/scene/BattlegroundThemes.h"
 #include "game/scene/LoadingScene.h"
 #include "game/scene/PlayAreaLayout.h"
@@ -81,6 +82,7 @@ void BuildCamera(World& world) {
 void BuildServices(World& world) {
   world.CreateGameObject("CouroutineManager")->AddComponent<CouroutineManager>();
   world.CreateGameObject("SoundController")->AddComponent<SoundController>();
+  world.CreateGameObject("ShareManager")->AddComponent<ShareManager>();
   // App-wide services: the first copy survives scene reloads, later ones remove themselves.
   world.CreateGameObject("AdsManager")->AddComponent<AdsManager>()->withDoNotDestroy = true;
   world.CreateGameObject("FirebaseEventHandler")->AddComponent<FirebaseEventHandler>()->withDoNotDestroy = true;

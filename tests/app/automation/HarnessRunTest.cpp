@@ -35,12 +35,14 @@ TEST_F(HarnessRun, SmokeScriptJournalsEveryScreenAndReplaysExactly) {
       screens.push_back(j["action"].get<std::string>() + " " + j["menu"].get<std::string>() + " @" +
                         std::to_string(j["frame"].get<int>()));
   }
-  // "frame" counts the frames already stepped: the tap due at 1 s comes after frame 60.
-  EXPECT_EQ(screens, (std::vector<std::string>{"open Main @1", "switch Gameplay @60", "open Home @601",
-                                               "close Home @661"}));
+  // "frame" counts the frames already stepped: the loading screen hands over after its
+  // 1.3 s; the tap due at 2 s comes after frame 120 and the home screen slides away for
+  // 0.7 s before the run starts.
+  EXPECT_EQ(screens, (std::vector<std::string>{"open Main @79", "switch Gameplay @162", "open Home @661",
+                                               "close Home @721"}));
   const platform::Json report = platform::json::Parse(Read(Path("a.json")));
   EXPECT_GT(report["kills"].get<int>(), 0) << "the held finger fired";
-  EXPECT_EQ(report["frames"], 721) << "quit at 12 s ends the frame after";
+  EXPECT_EQ(report["frames"], 781) << "quit at 13 s ends the frame after";
   EXPECT_EQ(report["store"]["STARS"], (platform::Json{{"kind", "int"}, {"value", report["stars"]}}))
       << "the seeded key, as the game left it at exit";
 
@@ -59,18 +61,18 @@ TEST_F(HarnessRun, SmokeScriptJournalsEveryScreenAndReplaysExactly) {
 }
 
 // A run lost and revived through the revive screen's ad button: with seed 2 and one hit
-// point the tank, held still under the falling rocks, dies at about 6.7 s; the revive
-// screen opens about 3 s later and offers its ad for 6 s, so the tap at 12.5 s has
+// point the tank, held still under the falling rocks, dies at about 7.7 s; the revive
+// screen opens about 3 s later and offers its ad for 6 s, so the tap at 13.5 s has
 // room either side. This week's task set is drawn already (a draw at the start would
 // change the rocks that fall).
 TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
   Write("s.script",
-        "at 1 tap PlayButton\n"
-        "at 2 down 0.5 0.15\n"
-        "at 11 ad completed\n"
-        "at 12.5 tap ReviveAdButton\n"
-        "at 16 up\n"
-        "at 18 quit\n");
+        "at 2 tap PlayButton\n"
+        "at 3 down 0.5 0.15\n"
+        "at 12 ad completed\n"
+        "at 13.5 tap ReviveAdButton\n"
+        "at 17 up\n"
+        "at 19 quit\n");
   std::string err;
   ASSERT_EQ(Run("--fixed-dt --seed 2 --set HEALTH:int=1 --set TaskDayTimer:string=134441712000000000 "
                 "--now 2027-01-04T20:00:00Z --data-dir " + Path("d") +
@@ -88,13 +90,14 @@ TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
     else if (type == "ad_outcome") events.push_back("ad " + j["placement"].get<std::string>() + " " + j["result"].get<std::string>());
     else if (type != "analytics" && type != "notification") events.push_back(type);
   }
-  // The three interstitials are preloaded once the networks have started. Their loads
-  // take equally long, so they may finish in any order within one frame.
+  // The three interstitials are preloaded once the networks have started, during the
+  // loading screen. Their loads take equally long, so they may finish in any order
+  // within one frame.
   ASSERT_GE(events.size(), 7u);
-  std::sort(events.begin() + 4, events.begin() + 7);
-  EXPECT_EQ(events, (std::vector<std::string>{"open Main", "ad_request", "ad_request", "ad_request",
-                                              "ad Interstitial loaded", "ad InterstitialForHome loaded",
-                                              "ad InterstitialForRetry loaded", "switch Gameplay", "death", "open Revive",
+  std::sort(events.begin() + 3, events.begin() + 6);
+  EXPECT_EQ(events, (std::vector<std::string>{"ad_request", "ad_request", "ad_request", "ad Interstitial loaded",
+                                              "ad InterstitialForHome loaded", "ad InterstitialForRetry loaded",
+                                              "open Main", "switch Gameplay", "death", "open Revive",
                                               "ad_request", "ad RewardedForRevive loaded", "ad RewardedForRevive completed",
                                               "revive", "close Revive"}));
 }
@@ -121,7 +124,7 @@ TEST_F(HarnessRun, MeasuredFrameTimesReplayExactly) {
 // crash reporter's entry reaches both the journal and the data folder's report file.
 TEST_F(HarnessRun, CrashReporterEntriesReachTheJournalAndTheDataFolder) {
   std::string err;
-  ASSERT_EQ(Run("--fixed-dt --frames 30 --set \"BombNumberJson={broken\" --data-dir " + Path("d") + " --journal " +
+  ASSERT_EQ(Run("--fixed-dt --frames 120 --set \"BombNumberJson={broken\" --data-dir " + Path("d") + " --journal " +
                     Path("j.jsonl"),
                 err),
             0)

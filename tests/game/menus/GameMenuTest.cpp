@@ -455,7 +455,7 @@ TEST_F(BossFlowTest, PlayFromHomeResumesAPendingBossStage) {
   auto* home = controller->GetMenuAs<game::MainMenu>(MenuType::Main);
   ASSERT_NE(home, nullptr);
   home->StartGame();
-  Frame();
+  Frames(45);  // the home screen slides away for 0.7 s before the run starts
   EXPECT_EQ(controller->GetCurrentMenu(), MenuType::Gameplay);
   EXPECT_TRUE(gm->_bossLevelActive);
   EXPECT_EQ(Label(), "Evil Bombster");

@@ -194,11 +194,14 @@ TEST_F(GameplaySceneTest, SessionDrivesTheTankThroughTheSceneLinks) {
   EXPECT_TRUE(tank->_notDestroyed);
 }
 
-TEST(LoadingSceneTest, HandsOverToTheGameplayScene) {
+// The ad networks get 1.3 s to start before the gameplay scene takes over.
+TEST(LoadingSceneTest, HandsOverToTheGameplaySceneAfterTheAdStart) {
   SceneWorld scene{1};
   scene.world.LoadSceneImmediate(LoadingScene::kBuildIndex);
   EXPECT_EQ(GameManager::Instance, nullptr);
-  scene.Step();
+  scene.StepSeconds(1.2f);
+  EXPECT_EQ(scene.world.activeSceneIndex(), LoadingScene::kBuildIndex);
+  scene.StepSeconds(0.2f);
   EXPECT_EQ(scene.world.activeSceneIndex(), GameplayScene::kBuildIndex);
   EXPECT_NE(GameManager::Instance, nullptr);
 }
