@@ -8,7 +8,7 @@
 #include "engine/Math.h"
 #include "engine/TweenManager.h"
 #include "engine/World.h"
-#include "game/ads/AdsManager.h"
+#include "game/ads/HomeScreenInterstitial.h"
 #include "game/analytics/FirebaseEventHandler.h"
 #include "game/menus/GameMenu.h"
 #include "game/menus/MenuController.h"
@@ -61,12 +61,6 @@ ui::CanvasGroup* GroupOf(ui::Button* button) {
   return parent ? parent->GetComponent<ui::CanvasGroup>() : nullptr;
 }
 
-// The home screen's ads: an interstitial when the player comes back home.
-void ShowAdOnBack() {
-  if (!RcPrefData::HomeScreenAds()) return;
-  if (AdsManager* ads = AdsManager::Instance()) ads->ShowInterstitialAd(AdTypeEnum::InterstitialForHome);
-}
-
 }  // namespace
 
 void MainMenu::Awake() {
@@ -84,7 +78,7 @@ void MainMenu::Awake() {
   bind(_shopBtn, &MainMenu::ShopBtnOnPress);
   if (ui::Button* home = _homeBtn.get()) {
     bind(_homeBtn, &MainMenu::HomeBtnOnPress);
-    home->onClick.AddListener(&ShowAdOnBack);
+    HomeScreenInterstitial::Bind(*home);
   }
   CheckEnableBottomBtns();
 }

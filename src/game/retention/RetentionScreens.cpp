@@ -290,9 +290,12 @@ Menu* RetentionScreens::BuildFreeGift(GameObject& canvasRoot) {
 void RetentionScreens::AddFreeGiftButton(GameObject& canvasRoot, FreeGiftPopup& popup) {
   GameObject* home = canvasRoot.FindChild("MainScreen");
   if (!home) return;
-  GameObject& holder = kit::Element(*home, "FreeGift", {kit::kRight, {-40, 80}, {260, 230}})->gameObject();
+  // On the home screen's right side, across from the daily tasks; it slides away with
+  // that side when play starts.
+  GameObject* side = home->FindChild("RightSideUi");
+  GameObject& holder = kit::Element(side ? *side : *home, "FreeGift", {{1, 0}, {-36, 290}, {200, 230}})->gameObject();
   auto* gift = holder.AddComponent<FreeGift>();
-  ui::Button* button = kit::PillButton::Build(holder, "HomeFreeGiftButton", "", {kit::kTop, {}, {260, 150}}, style::kPremium);
+  ui::Button* button = kit::PillButton::Build(holder, "HomeFreeGiftButton", "", {kit::kTop, {}, {200, 150}}, style::kPremium);
   gift->_dailyGift = button;
   ui::Image* icon = kit::Icon::Build(button->gameObject(), "GiftIcon", sprites::kGift, kit::Centred({0, 4}, {110, 110}));
   gift->_icon = icon->rectTransform();
@@ -300,7 +303,7 @@ void RetentionScreens::AddFreeGiftButton(GameObject& canvasRoot, FreeGiftPopup& 
   ui::Text* badge = kit::Badge::Build(button->gameObject(), "AdBadge", "AdText", "AD", {kit::kTopRight, {20, 20}, {76, 76}},
                                       style::kDanger, style::kSmall);
   gift->_AdIcon = &badge->transform().parent()->gameObject();
-  gift->_timerTime = kit::LabelPill::Build(holder, "FreeGiftTimer", "", {kit::kBottom, {0, 10}, {240, 56}},
+  gift->_timerTime = kit::LabelPill::Build(holder, "FreeGiftTimer", "", {kit::kBottom, {0, 10}, {200, 56}},
                                            {.size = style::kSmall});
   gift->_impact = static_cast<int>(style::kSmall);
   gift->_cod = static_cast<int>(style::kSmall * 0.9f);
@@ -351,9 +354,12 @@ Menu* RetentionScreens::BuildDailyReward(GameObject& canvasRoot) {
   }
   logic->backBtn = kit::PillButton::Build(panel, "DailyRewardBackButton", "CLOSE", {kit::kBottom, {0, 50}, {400, 130}},
                                           style::kSecondary);
+  // On the home screen's left side, over the daily tasks button; it slides away with
+  // that side when play starts.
+  GameObject* side = home ? home->FindChild("LeftSideUi") : nullptr;
   if (home)
-    logic->_openPopup = kit::PillButton::Build(*home, "HomeDailyRewardButton", "DAILY",
-                                               {kit::kLeft, {40, 110}, {300, 150}}, style::kPremium);
+    logic->_openPopup = kit::PillButton::Build(side ? *side : *home, "HomeDailyRewardButton", "DAILY",
+                                               {kit::kBottomLeft, {36, 520}, {200, 150}}, style::kPremium);
   if (logic->_openPopup) kit::PillButton::AddIcon(*logic->_openPopup, "Calendar", sprites::kCalendar);
   kit::PopMotion::Add(root, content, *menu);
   ClaimPopup(root, *logic, *menu);

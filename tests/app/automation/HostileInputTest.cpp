@@ -158,7 +158,7 @@ TEST_F(HostileInput, EveryRunEndsWithItsStatus) {
       {"the recording of a bot session",
        [&] {
          std::string err;
-         EXPECT_EQ(Run("--fixed-dt --bot --seed 3 --seconds 20 --data-dir " + Path("d1") + " --record " +
+         EXPECT_EQ(Run("--fixed-dt --bot --seed 3 --seconds 25 --data-dir " + Path("d1") + " --record " +
                            Path("a.rec") + " --journal " + Path("a.jsonl") + " --report " + Path("a.json"),
                        err),
                    0)
@@ -171,7 +171,7 @@ TEST_F(HostileInput, EveryRunEndsWithItsStatus) {
          EXPECT_EQ(Read(Path("b.rec")), Read(Path("a.rec")));
          EXPECT_EQ(Read(Path("b.jsonl")), Read(Path("a.jsonl")));
          const platform::Json recorded = Report(Read(Path("a.json")));
-         EXPECT_EQ(recorded["frames"], 1200);
+         EXPECT_EQ(recorded["frames"], 1500);
          EXPECT_GT(recorded["levelsCleared"].get<int>(), 0) << "the bot played";
          EXPECT_EQ(Report(Read(Path("b.json"))), recorded);
        }},

@@ -12,15 +12,16 @@ namespace {
 
 constexpr const char* kWeeks =
     R"([{"weeklyData":[{"id":0,"day":1,"rewardType":"STAR","rewardStar":100},{"day":2,"rewardType":"FREEZE","freeze":3}]}])";
-// Opened at 1 s, day 1 pressed at 2 s, when the pinned clock reads 20:00:00.
-constexpr const char* kClaim = "at 1 tap HomeDailyRewardButton\nat 2 tap DailyRewardDay1Button\n";
-const std::string kArgs = std::string("--now 2027-01-04T19:59:58Z '--set' 'DailyRewardData=") + kWeeks + "'";
+// Opened at 2 s (the loading screen takes the first 1.3 s), day 1 pressed at 3 s, when the
+// pinned clock reads 20:00:00.
+constexpr const char* kClaim = "at 2 tap HomeDailyRewardButton\nat 3 tap DailyRewardDay1Button\n";
+const std::string kArgs = std::string("--now 2027-01-04T19:59:57Z '--set' 'DailyRewardData=") + kWeeks + "'";
 
 class DailyRewardProgramTest : public ClaimRun {};
 
 TEST_F(DailyRewardProgramTest, AScriptedClaimGrantsSchedulesTheReminderAndSetsTheNextClaim) {
   std::string err;
-  ASSERT_EQ(Play("d", kArgs + " --journal " + Path("j.jsonl"), std::string(kClaim) + "at 3 quit\n", err), 0) << err;
+  ASSERT_EQ(Play("d", kArgs + " --journal " + Path("j.jsonl"), std::string(kClaim) + "at 4 quit\n", err), 0) << err;
   EXPECT_EQ(Stored("d", {"Daily_Reward_Days_Claimed", "STARS", "Last_Daily_Reward_Time"}),
             (std::vector<std::string>{"1", "600", "134436528000000000"}));
   const std::string journal = Read(Path("j.jsonl"));
@@ -33,7 +34,7 @@ TEST_F(DailyRewardProgramTest, AScriptedClaimGrantsSchedulesTheReminderAndSetsTh
 TEST_F(DailyRewardProgramTest, AWeekOfAnUnknownRewardTypeGivesABuiltInWeek) {
   std::string err;
   ASSERT_EQ(Play("d", R"(--now 2027-01-04T20:00:00Z '--set' 'DailyRewardData=[{"weeklyData":[{"rewardType":"GOLD"}]}]')",
-                 "at 1 tap HomeDailyRewardButton\nat 2 quit\n", err),
+                 "at 2 tap HomeDailyRewardButton\nat 3 quit\n", err),
             0)
       << err;
   const platform::Json week = platform::json::Parse(Stored("d", {"CURRENT_WEEK_DATA"})[0]);
@@ -44,8 +45,9 @@ TEST_F(DailyRewardProgramTest, AWeekOfAnUnknownRewardTypeGivesABuiltInWeek) {
 TEST_F(DailyRewardProgramTest, AKillAtAnyFrameOfTheClaimLosesNothingAndNeverClaimsTwice) {
   ClaimKill c;
   c.args = kArgs;
-  c.prelude = "at 1 tap HomeDailyRewardButton\n";
+  c.prelude = "at 2 tap HomeDailyRewardButton\n";
   c.claimTap = "DailyRewardDay1Button";
+  c.claimAt = 3;
   c.keys = {"Daily_Reward_Days_Claimed", "STARS", "Last_Daily_Reward_Time"};
   c.unclaimed = {"0", "", ""};  // the week was drawn; the stars are still the default
   c.claimed = {"1", "600", "134436528000000000"};
