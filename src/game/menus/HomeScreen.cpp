@@ -142,13 +142,11 @@ void Sides(GameObject& root, MainMenu& home) {
   ui::RectTransform* right = kit::Filling(root, "RightSideUi");
   home._leftSideUi = left;
   home._rightSideUi = right;
-  const FeatureButton tasks = Feature(left->gameObject(), "HomeTasksButton", "TASKS", sprites::kDocument,
+  const FeatureButton tasks = Feature(left->gameObject(), "HomeDailyTaskButton", "TASKS", sprites::kDocument,
                                       {kit::kBottomLeft, {36, kBarHeight + 60}, {190, 190}}, style::kPremium);
   home._weeklyTaskBtn = tasks.button;
   home._dailyTask = tasks.face;
   home._dailyTaskLock = tasks.lock;
-  tasks.face->SetActive(false);
-  tasks.lock->SetActive(true);
   ui::RectTransform* gift = kit::Element(right->gameObject(), "FreeGiftParticles", {{1, 0}, {-36, kBarHeight + 60}, {190, 190}});
   gift->gameObject().SetActive(false);
   home._particalOfFreeGift = gift;

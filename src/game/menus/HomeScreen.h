@@ -3,7 +3,7 @@
 //
 // Object names are stable for automation: PlayButton, HomeSettingsButton, the bottom bar's
 // HomeBattlegroundsButton, HomeTanksButton, HomeButton, UpgradesButton, HomeShopButton,
-// HomeTasksButton beside it, and the upgrade rows' BULLETHomeUpgradeButton and
+// HomeDailyTaskButton beside it, and the upgrade rows' BULLETHomeUpgradeButton and
 // BULLETDAMAGEHomeUpgradeButton.
 namespace engine {
 class GameObject;

@@ -18,6 +18,7 @@
 #include "game/outcome/ReviveMenu.h"
 #include "game/progression/HomeUpgraedFadeOut.h"
 #include "game/progression/ShopMenuScript.h"
+#include "game/retention/DailyTaskMenu.h"
 #include "game/session/EventHandler.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -38,8 +39,6 @@
 namespace game {
 
 namespace {
-
-constexpr const char* kTasksLocked = "Daily tasks are locked";
 
 void SetActive(const engine::Ref<engine::GameObject>& part, bool on) {
   if (engine::GameObject* go = part.get()) go->SetActive(on);
@@ -203,9 +202,8 @@ void MainMenu::CheckEnableBottomBtns() {
   for (const BottomBtnJson& entry : gm->bbjl) {
     const bool open = level >= entry.enableLevel;
     if (entry.optionName == "task") {
-      // Open by level, the button still shows its lock until the task screen exists.
-      SetActive(_dailyTask, open && openDailyTasks);
-      SetActive(_dailyTaskLock, !(open && openDailyTasks));
+      SetActive(_dailyTask, open);
+      SetActive(_dailyTaskLock, !open);
       if (open) bind(_weeklyTaskBtn, openTasks);
       else bind(_weeklyTaskBtn, [](MainMenu& m) { m.ShowUnlockAtLevel("task"); });
       gm->tasksEnabled = open;
@@ -260,8 +258,10 @@ void MainMenu::ThemesBtnOnPress() {
 }
 
 void MainMenu::DailyTaskBtnOnPress() {
-  if (openDailyTasks) openDailyTasks();
-  else Utils::ShowToast(kTasksLocked, kUnlockToastSeconds);
+  MenuController* mc = MenuController::Instance();
+  if (!mc) return;
+  mc->OpenMenu(MenuType::DailyTask);
+  if (auto* tasks = mc->GetMenuAs<DailyTaskMenu>(MenuType::DailyTask)) tasks->InitData();
 }
 
 void MainMenu::HomeBtnOnPress() {

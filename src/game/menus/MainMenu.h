@@ -4,7 +4,6 @@
 // bottom bar (garage, upgrades, home, themes, shop) with the daily tasks beside it.
 // The garage, themes and daily tasks unlock at player levels from the remote bottom
 // button list; a locked one says from which level with a toast.
-#include <functional>
 #include <string>
 
 #include "engine/Math.h"
@@ -33,9 +32,6 @@ class MainMenu : public Menu {
   static constexpr const char* kUnlockAtLevel = "unlock at level {0}";
   static constexpr float kUnlockToastSeconds = 2.0f;
   static constexpr float kOnboardingDelay = 0.3f;
-  // Until the daily task screen is built the task button stays locked; the screen's
-  // code sets this to open it (and fill it).
-  static inline std::function<void()> openDailyTasks;
 
   engine::Ref<ui::Button> _playBtn, _homeBtn, _settingsBtn, _tankBtn, _upgradeBtn, _weeklyTaskBtn, _themesBtn, _shopBtn;
   engine::Ref<ui::Text> _starCount, _medalCount, _levelAtHome, _scoreAtHome, _playBtnText;

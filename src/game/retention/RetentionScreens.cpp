@@ -240,16 +240,7 @@ Menu* RetentionScreens::BuildDailyTask(GameObject& canvasRoot) {
   // The tracker runs while the screen is hidden.
   auto* manager = kit::Element(canvasRoot, "DailyTaskManager", kit::Centred({}, {1, 1}))->gameObject().AddComponent<DailyTaskManager>();
   manager->_dailyTaskMenu = menu;
-  if (GameObject* home = canvasRoot.FindChild("MainScreen")) {
-    ui::Button* open = kit::PillButton::Build(*home, "HomeDailyTaskButton", "TASKS", {kit::kLeft, {40, -50}, {300, 150}},
-                                              style::kSecondary);
-    open->onClick.AddListener([self] {
-      MenuController* mc = MenuController::Instance();
-      if (!mc || !self) return;
-      mc->OpenMenu(MenuType::DailyTask);
-      self->InitData();
-    });
-  }
+  // The home screen's daily task button opens the screen (MainMenu::DailyTaskBtnOnPress).
   return menu;
 }
 

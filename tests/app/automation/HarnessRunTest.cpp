@@ -61,18 +61,18 @@ TEST_F(HarnessRun, SmokeScriptJournalsEveryScreenAndReplaysExactly) {
 }
 
 // A run lost and revived through the revive screen's ad button: with seed 2 and one hit
-// point the tank, held still under the falling rocks, dies at about 10.5 s; the revive
-// screen opens about 3 s later and offers its ad for 6 s, so the tap at 16.5 s has
+// point the tank, held still under the falling rocks, dies at about 8.3 s; the revive
+// screen opens about 3 s later and offers its ad for 6 s, so the tap at 14 s has
 // room either side. This week's task set is drawn already (a draw at the start would
 // change the rocks that fall).
 TEST_F(HarnessRun, ALostRunRevivedThroughTheReviveScreen) {
   Write("s.script",
         "at 2 tap PlayButton\n"
         "at 3 down 0.5 0.15\n"
-        "at 15 ad completed\n"
-        "at 16.5 tap ReviveAdButton\n"
-        "at 20 up\n"
-        "at 22 quit\n");
+        "at 12.5 ad completed\n"
+        "at 14 tap ReviveAdButton\n"
+        "at 18 up\n"
+        "at 20 quit\n");
   std::string err;
   ASSERT_EQ(Run("--fixed-dt --seed 2 --set HEALTH:int=1 --set TaskDayTimer:string=134441712000000000 "
                 "--now 2027-01-04T20:00:00Z --data-dir " + Path("d") +

@@ -18,8 +18,9 @@ TEST_F(DailyTaskProgramTest, AKillAtAnyFrameOfATaskClaimLosesNothingAndNeverPays
   // The set runs until 2027-01-11; its task is complete.
   c.args = "--now 2027-01-04T20:00:00Z '--set' 'DailyTaskData=[" + set + "]' '--set' 'CurrentDailyTask=" + set +
            "' --set TaskDayTimer:string=134441712000000000 --set DailyTaskDESTROY_X_BOMBS=50";
-  c.prelude = "at 1 tap HomeDailyTaskButton\n";
+  c.prelude = "at 2 tap HomeDailyTaskButton\n";
   c.claimTap = "Task0Button";
+  c.claimAt = 3;
   c.keys = {"STARS", "DailyTaskDESTROY_X_BOMBS/Claimed"};
   c.unclaimed = {"", ""};
   c.claimed = {"700", "1"};

@@ -228,7 +228,7 @@ TEST_F(HomeFlowTest, BottomButtonsUnlockByLevelAndTheDecidingEntrySpeaks) {
   };
   const Case cases[] = {
       {"tasks above the level", R"([{"optionName":"task","enableLevel":5},{"optionName":"tanks","enableLevel":3}])",
-       "HomeTasksButton", MenuType::None, "unlock at level 5"},
+       "HomeDailyTaskButton", MenuType::None, "unlock at level 5"},
       {"tanks at or below the level", R"([{"optionName":"task","enableLevel":5},{"optionName":"tanks","enableLevel":3}])",
        "HomeTanksButton", MenuType::Shop, ""},
       {"the later entry of a name decides", R"([{"optionName":"tanks","enableLevel":2},{"optionName":"tanks","enableLevel":6}])",
