@@ -292,6 +292,8 @@ TEST_F(DailyTaskTest, ANewDayOfPlayCountsTheLoginAndTheDaysPlayed) {
   RcPrefData::SetDailyTaskData("[" + set + "]");
   GameData::SetString(DailyTaskMenu::kCurrentKey, set);
   Timer::SetNextTime(DailyTaskMenu::kTimerKey, kMonday + 6 * kDay);
+  // Locked at the start, so the scene's first frame counts nothing.
+  RcPrefData::SetBottomBtnsVisibility(R"([{"optionName":"task","enableLevel":99}])");
   struct Case {
     const char* stored;
     int64_t now;
