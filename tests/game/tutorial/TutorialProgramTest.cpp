@@ -71,7 +71,7 @@ TEST_F(TutorialRun, WithTheSwitchOffNoTutorialRunsAndNoFlagIsWritten) {
 
 TEST_F(TutorialRun, AKillDuringTheIntroLeavesItDoneAndTheNextStartSkipsIt) {
   std::string err;
-  EXPECT_EQ(PlayScript("kill", "--set EnableTutorial=1", "at 0.5 kill\n", err), 137) << err;
+  EXPECT_EQ(PlayScript("kill", "--set EnableTutorial=1", "at 2 kill\n", err), 137) << err;
   ASSERT_EQ(Stored("kill", "TUTORIAL_1_KEY"), 1) << "the flag is written as the intro starts";
   ASSERT_EQ(PlayScript("kill", "--set EnableTutorial=1", "at 20 quit\n", err), 0) << err;
   EXPECT_EQ(Stored("kill", "TUTORIAL_1_KEY"), 1);

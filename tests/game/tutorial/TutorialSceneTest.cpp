@@ -100,7 +100,7 @@ TEST_F(TutorialScene, IntroTalksThenTheAttackButtonStartsPlayAndTheFirstTouchEnd
   EXPECT_FALSE(gm->_gameStarted);
 
   EXPECT_EQ(ui::EventSystem::Current()->Tap(TutorialPanel::kAttackButton), ui::TapResult::Tapped);
-  scene.Step();
+  scene.StepSeconds(0.8f);  // the home screen slides away for 0.7 s first
   EXPECT_TRUE(gm->_gameStarted) << "the attack button starts the run";
   EXPECT_EQ(MenuController::Instance()->GetCurrentMenu(), MenuType::Gameplay);
   EXPECT_FALSE(panel->AttackButtonShown());
