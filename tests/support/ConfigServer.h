@@ -26,6 +26,10 @@ class ConfigServer {
     port_ = server_.bind_to_any_port("127.0.0.1");
     // Bound means listening: requests wait in the backlog until the loop runs.
     thread_ = std::thread([this] { server_.listen_after_bind(); });
+    // httplib's stop() does nothing before its loop has started, and the join in the
+    // destructor would then wait forever: a test that never reaches the server (its
+    // requests cancelled at once) must not outrun the loop's start.
+    while (!server_.is_running()) std::this_thread::yield();
   }
   ~ConfigServer() {
     Release();
