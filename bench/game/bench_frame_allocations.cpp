@@ -25,6 +25,9 @@
 
 namespace {
 std::atomic<long> gAllocations{0};
+// Set when a steady home frame allocated, so the run's exit status says so and CI's
+// smoke run of the benchmarks catches it.
+bool gHomeAllocated = false;
 }  // namespace
 
 void* operator new(std::size_t n) {
@@ -94,7 +97,10 @@ void BM_HomeScreenFrames(benchmark::State& state) {
   for (auto _ : state) counts.push_back(scene.CountedStep());
   const bool allocated = std::any_of(counts.begin(), counts.end(), [](long c) { return c > 0; });
   Report(state, counts);
-  if (allocated) state.SkipWithError("a steady home-screen frame allocated");
+  if (allocated) {
+    gHomeAllocated = true;
+    state.SkipWithError("a steady home-screen frame allocated");
+  }
 }
 
 void BM_GameplayFrames(benchmark::State& state) {
@@ -111,4 +117,10 @@ BENCHMARK(BM_GameplayFrames)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return gHomeAllocated ? 1 : 0;
+}

@@ -26,10 +26,12 @@ void ReportUnreadable(std::string_view key, const std::string& text) {
 
 int64_t Timer::NextTime(std::string_view key) {
   const int64_t now = platform::WallClock::NowFileTime();
-  if (!platform::Prefs::Current().HasKey(key)) return now;
-  const std::string text = prefs::String(key, "");
+  const platform::PrefStore& store = platform::Prefs::Current();
+  if (!store.HasKey(key)) return now;
+  // Countdowns poll this every frame: parse the stored text in place, no copy.
+  const std::string_view text = store.PeekString(key).value_or("");
   if (auto ticks = platform::FileTime::FromText(text)) return *ticks;
-  ReportUnreadable(key, text);
+  ReportUnreadable(key, std::string(text));
   return now;
 }
 

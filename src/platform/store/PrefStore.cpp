@@ -285,6 +285,13 @@ std::string PrefStore::GetString(std::string_view key, std::string_view fallback
   return s ? *s : std::string(fallback);
 }
 
+std::optional<std::string_view> PrefStore::PeekString(std::string_view key) const {
+  const PrefValue* v = Find(key);
+  const std::string* s = v ? std::get_if<std::string>(v) : nullptr;
+  if (!s) return std::nullopt;
+  return std::string_view(*s);
+}
+
 bool PrefStore::HasKey(std::string_view key) const { return Find(key) != nullptr; }
 
 template <class V>

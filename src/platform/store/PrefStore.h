@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -65,6 +66,9 @@ class PrefStore {
   int32_t GetInt(std::string_view key, int32_t fallback) const;
   float GetFloat(std::string_view key, float fallback) const;
   std::string GetString(std::string_view key, std::string_view fallback) const;
+  // The text under key without copying it, for readers polled every frame; the view
+  // lasts until the store next changes. Empty when the key is absent or holds no text.
+  std::optional<std::string_view> PeekString(std::string_view key) const;
   bool HasKey(std::string_view key) const;
 
   void SetInt(std::string_view key, int32_t value);

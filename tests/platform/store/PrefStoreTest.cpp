@@ -65,6 +65,10 @@ TEST_F(PrefStoreTest, KindsDefaultsAndWrongKinds) {
   EXPECT_EQ(store->GetString("i", "d"), "d");
   EXPECT_EQ(store->GetInt("f", 3), 3);
   EXPECT_EQ(store->GetInt("s", 4), 4);
+  // Peeking sees only text, and the whole of it.
+  EXPECT_EQ(store->PeekString("s"), std::string_view("a\0b", 3));
+  EXPECT_EQ(store->PeekString("i"), std::nullopt);
+  EXPECT_EQ(store->PeekString("absent"), std::nullopt);
   // Writing another kind replaces the kind.
   store->SetString("i", "now text");
   EXPECT_EQ(store->GetInt("i", 11), 11);
