@@ -7,6 +7,8 @@
 #include <fstream>
 
 #include "app/automation/OutputFile.h"
+#include "engine/CoroutineScheduler.h"
+#include "engine/TweenManager.h"
 #include "engine/World.h"
 #include "game/session/GameData.h"
 #include "game/session/GameManager.h"
@@ -33,6 +35,8 @@ void RunReport::LateFrame() {
   figures_.frames = world_.time().frameCount;
   figures_.simSeconds = world_.time().unscaledTime;
   figures_.objects = static_cast<int64_t>(world_.ObjectCount());
+  figures_.tweens = static_cast<int64_t>(world_.tweens().ActiveCount());
+  figures_.coroutines = static_cast<int64_t>(world_.coroutines().RunningCount());
 
   const game::GameManager* gm = game::GameManager::Instance;
   if (!gm) return;
@@ -68,6 +72,8 @@ std::string RunReport::ToJson(const RunFigures& f, const platform::Json* store) 
   j["frames"] = f.frames;
   j["simSeconds"] = f.simSeconds;
   j["objects"] = f.objects;
+  j["tweens"] = f.tweens;
+  j["coroutines"] = f.coroutines;
   j["wallSeconds"] = f.wallSeconds;
   j["startupMs"] = f.startupMs;
   j["worstFrameMs"] = f.worstFrameMs;

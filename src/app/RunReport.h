@@ -5,7 +5,8 @@
 //
 // Members: level, score, stars, medals, kills (meteor deaths in the current level),
 // killTarget, levelsCleared, deaths, frames, simSeconds, objects (scene objects alive at
-// the end, to see leaks over long runs), wallSeconds, startupMs (from the program's
+// the end, to see leaks over long runs), tweens and coroutines (running at the end, for
+// the same reason), wallSeconds, startupMs (from the program's
 // start to the end of its first frame), worstFrameMs (the longest frame after that
 // one), peakResidentMb. Everything but the last four (figures of the machine) is
 // deterministic for a seed
@@ -36,6 +37,8 @@ struct RunFigures {
   int64_t frames = 0;
   double simSeconds = 0;
   int64_t objects = 0;
+  int64_t tweens = 0;
+  int64_t coroutines = 0;
   double wallSeconds = 0;
   double startupMs = 0;
   double worstFrameMs = 0;
