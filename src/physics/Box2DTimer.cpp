@@ -6,6 +6,9 @@
 // definitions take the place of its own for the whole process.
 #include <box2d/b2_timer.h>
 
+// Box2D reads a clock, and declares these fields, only on Linux and macOS; elsewhere
+// (the browser build) its own timer already reads nothing and stays as it is.
+#if defined(__linux__) || defined(__APPLE__)
 b2Timer::b2Timer() { Reset(); }
 
 void b2Timer::Reset() {
@@ -14,3 +17,4 @@ void b2Timer::Reset() {
 }
 
 float b2Timer::GetMilliseconds() const { return 0.0f; }
+#endif
