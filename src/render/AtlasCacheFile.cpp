@@ -1,7 +1,10 @@
 #include "render/AtlasCacheFile.h"
 
+// The browser build is a WebAssembly module, with no ELF notes to read a build id from.
+#ifndef __EMSCRIPTEN__
 #include <elf.h>
 #include <link.h>
+#endif
 
 #include <cstring>
 #include <fstream>
@@ -59,6 +62,7 @@ bool Get(std::istream& in, T& v, uint64_t& sum) {
   return true;
 }
 
+#ifndef __EMSCRIPTEN__
 int FindBuildId(dl_phdr_info* info, size_t, void* out) {
   // The first object listed is the program itself.
   auto* hash = static_cast<std::optional<uint64_t>*>(out);
@@ -83,6 +87,7 @@ int FindBuildId(dl_phdr_info* info, size_t, void* out) {
   }
   return 1;
 }
+#endif
 
 }  // namespace
 
@@ -91,12 +96,16 @@ uint64_t AtlasCacheFile::Hash(const void* data, size_t n, uint64_t seed) {
 }
 
 std::optional<uint64_t> AtlasCacheFile::ProgramBuild() {
+#ifdef __EMSCRIPTEN__
+  return std::nullopt;
+#else
   static const std::optional<uint64_t> build = [] {
     std::optional<uint64_t> hash;
     dl_iterate_phdr(FindBuildId, &hash);
     return hash;
   }();
   return build;
+#endif
 }
 
 bool AtlasCacheFile::Load(const std::filesystem::path& file, uint64_t key, const std::vector<SpriteInfo>& sprites,
