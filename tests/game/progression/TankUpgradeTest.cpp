@@ -23,7 +23,7 @@
 namespace game::test {
 namespace {
 
-class SpecialUpgradeTest : public OutcomeTest {
+class TankUpgradeTest : public OutcomeTest {
  protected:
   void SetUp() override {
     OutcomeTest::SetUp();
@@ -113,7 +113,7 @@ TEST(SpecialUpgradePrices, DocumentPricesWithTheirFallbacks) {
 
 // --- The panel ---
 
-TEST_F(SpecialUpgradeTest, DocumentPricesBuyAllThreeLevelsThenTheButtonIsMaxedOut) {
+TEST_F(TankUpgradeTest, DocumentPricesBuyAllThreeLevelsThenTheButtonIsMaxedOut) {
   RcPrefData::SetSpecialUpgradeCosts(R"({"_upgrade1Cost":100,"_upgrade2Cost":200,"_upgrade3Cost":300})");
   GameData::SetMedals(600);
   LoadScene();
@@ -132,7 +132,7 @@ TEST_F(SpecialUpgradeTest, DocumentPricesBuyAllThreeLevelsThenTheButtonIsMaxedOu
   EXPECT_TRUE(toasts.empty());
 }
 
-TEST_F(SpecialUpgradeTest, TooFewMedalsToastsAndChangesNothing) {
+TEST_F(TankUpgradeTest, TooFewMedalsToastsAndChangesNothing) {
   GameData::SetMedals(700);
   LoadScene();
   UpgradeSpecialTank* panel = MakePanel(0);
@@ -146,7 +146,7 @@ TEST_F(SpecialUpgradeTest, TooFewMedalsToastsAndChangesNothing) {
   EXPECT_EQ(Ticks(*panel), 1);
 }
 
-TEST_F(SpecialUpgradeTest, AnUnreadablePriceDocumentKeepsTheBuiltInPricesAndIsReportedOnce) {
+TEST_F(TankUpgradeTest, AnUnreadablePriceDocumentKeepsTheBuiltInPricesAndIsReportedOnce) {
   RcPrefData::SetSpecialUpgradeCosts("{");
   GameData::SetMedals(250);
   LoadScene();
@@ -159,7 +159,7 @@ TEST_F(SpecialUpgradeTest, AnUnreadablePriceDocumentKeepsTheBuiltInPricesAndIsRe
 }
 
 // The event is named after the equipped tank, whichever tank the panel upgrades.
-TEST_F(SpecialUpgradeTest, AnalyticsNameTheEquippedTank) {
+TEST_F(TankUpgradeTest, AnalyticsNameTheEquippedTank) {
   struct Case {
     int equipped, upgraded;
     const char* event;  // null: none
@@ -185,7 +185,7 @@ TEST_F(SpecialUpgradeTest, AnalyticsNameTheEquippedTank) {
   }
 }
 
-TEST_F(SpecialUpgradeTest, AStoredLevelAboveThreeReadsAsMaxedOut) {
+TEST_F(TankUpgradeTest, AStoredLevelAboveThreeReadsAsMaxedOut) {
   platform::Prefs::Current().SetInt(Key(0), 7);
   GameData::SetMedals(1000);
   LoadScene();
@@ -199,7 +199,7 @@ TEST_F(SpecialUpgradeTest, AStoredLevelAboveThreeReadsAsMaxedOut) {
 
 // --- The free offer ---
 
-TEST_F(SpecialUpgradeTest, TheOfferAfterALossGivesTankZeroALevelThenTheReviveScreen) {
+TEST_F(TankUpgradeTest, TheOfferAfterALossGivesTankZeroALevelThenTheReviveScreen) {
   RcPrefData::SetShowTankUpgrade(R"({"showAfterComplete":false,"showAfterLost":true,"levelToShow":3,"failureCount":3})");
   game::SavedState{4, 2, 0, 0}.Save();
   GameData::SetRetries(2);
@@ -218,7 +218,7 @@ TEST_F(SpecialUpgradeTest, TheOfferAfterALossGivesTankZeroALevelThenTheReviveScr
 }
 
 // The offer asks the store about tank 0, not the run-time copy of the equipped tank.
-TEST_F(SpecialUpgradeTest, TankZerosStoredLevelDecidesTheOfferWhateverTankIsEquipped) {
+TEST_F(TankUpgradeTest, TankZerosStoredLevelDecidesTheOfferWhateverTankIsEquipped) {
   RcPrefData::SetShowTankUpgrade(R"({"showAfterComplete":false,"showAfterLost":true,"levelToShow":3,"failureCount":3})");
   game::SavedState{4, 2, 0, 0}.Save();
   GameData::SetRetries(2);
@@ -231,7 +231,7 @@ TEST_F(SpecialUpgradeTest, TankZerosStoredLevelDecidesTheOfferWhateverTankIsEqui
   EXPECT_EQ(StoredLevel(0), 2);
 }
 
-TEST_F(SpecialUpgradeTest, TheOfferAfterACompletedLevelGoesOnToTheLevelCompleteScreen) {
+TEST_F(TankUpgradeTest, TheOfferAfterACompletedLevelGoesOnToTheLevelCompleteScreen) {
   RcPrefData::SetShowTankUpgrade(R"({"showAfterComplete":true,"showAfterLost":false,"levelToShow":1,"failureCount":0})");
   StartRun();
   ClearLevel(2, 3);
